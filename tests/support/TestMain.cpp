@@ -1,0 +1,41 @@
+// The entry of every test program: a Qt application without a display, and a fresh home for each test.
+#include "tests/support/TemporaryHome.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+class HomePerTest : public testing::EmptyTestEventListener
+{
+    void OnTestStart(const testing::TestInfo&) override { m_home.emplace(); }
+    void OnTestEnd(const testing::TestInfo&) override { m_home.reset(); }
+
+    std::optional<qvhr::test::TemporaryHome> m_home;
+};
+
+} // namespace
+
+// The font library keeps its caches until the process ends.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+int main(int argc, char* argv[])
+{
+    testing::InitGoogleTest(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    const QApplication application(argc, argv);
+    QApplication::setStyle("Fusion");
+    testing::UnitTest::GetInstance()->listeners().Append(new HomePerTest);
+    return RUN_ALL_TESTS();
+}
