@@ -1,0 +1,57 @@
+#include "platform/SerialPorts.h"
+
+#include "platform/SystemSerialPort.h"
+
+#include <QSerialPortInfo>
+
+namespace qvhr {
+
+namespace {
+
+struct NamedPort
+{
+    QString name;
+    QString devicePath;
+};
+
+std::vector<NamedPort> ListPorts()
+{
+    std::vector<NamedPort> ports;
+    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
+        ports.push_back({port.portName(), port.systemLocation()});
+    std::erase_if(ports, [](const NamedPort& port) { return port.name.size() > SerialPorts::MaxNameLength; });
+    return ports;
+}
+
+class SystemSerialPorts : public SerialPorts
+{
+public:
+    QStringList Names() const override
+    {
+        QStringList names;
+        for (const NamedPort& port : ListPorts())
+            names << port.name;
+        names.removeDuplicates();
+        return names;
+    }
+
+    // The name only selects from the list; it never becomes part of a path.
+    std::unique_ptr<SerialPort> Open(const QString& name, SerialListener& listener) override
+    {
+        for (const NamedPort& port : ListPorts()) {
+            if (port.name.compare(name, Qt::CaseInsensitive) == 0)
+                return SystemSerialPort::Open(port.devicePath, listener);
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+SerialPorts& SerialPorts::System()
+{
+    static SystemSerialPorts ports;
+    return ports;
+}
+
+} // namespace qvhr

@@ -1,0 +1,179 @@
+#include "platform/SystemSerialPort.h"
+
+#include "platform/Mailbox.h"
+
+#include <QSerialPort>
+#include <QTimer>
+
+#include <sys/ioctl.h>
+
+namespace qvhr {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The system has no wait for a change of the modem lines that can be interrupted, so they are read at intervals.
+constexpr auto ModemLineInterval = 500ms;
+constexpr int DrainLimitMilliseconds = 2000;
+constexpr int MostBitsPerCharacter = 12;
+
+QSerialPort::Parity ToQt(SerialSettings::Parity parity)
+{
+    switch (parity) {
+    case SerialSettings::Parity::Odd:
+        return QSerialPort::OddParity;
+    case SerialSettings::Parity::Even:
+        return QSerialPort::EvenParity;
+    case SerialSettings::Parity::Mark:
+        return QSerialPort::MarkParity;
+    case SerialSettings::Parity::Space:
+        return QSerialPort::SpaceParity;
+    default:
+        return QSerialPort::NoParity;
+    }
+}
+
+// The system cannot send one and a half stop bits; a receiver that expects them accepts two.
+QSerialPort::StopBits ToQt(SerialSettings::StopBits stopBits)
+{
+    return stopBits == SerialSettings::StopBits::One ? QSerialPort::OneStop : QSerialPort::TwoStop;
+}
+
+std::optional<bool> ReadDataSetReady(const QSerialPort& port)
+{
+    int lines = 0;
+    if (ioctl(port.handle(), TIOCMGET, &lines) != 0)
+        return std::nullopt;
+    return (lines & TIOCM_DSR) != 0;
+}
+
+int BytesInDriver(const QSerialPort& port)
+{
+    int count = 0;
+    return ioctl(port.handle(), TIOCOUTQ, &count) == 0 ? count : 0;
+}
+
+} // namespace
+
+std::unique_ptr<SerialPort> SystemSerialPort::Open(const QString& devicePath, SerialListener& listener)
+{
+    std::unique_ptr<SystemSerialPort> self(new SystemSerialPort(listener));
+    if (!self->Call([&](QSerialPort& port) { return self->OpenDevice(port, devicePath); }))
+        return nullptr;
+    return self;
+}
+
+SystemSerialPort::SystemSerialPort(SerialListener& listener) : m_listener(listener)
+{
+    const std::future<void> started = m_started.get_future();
+    start();
+    started.wait();
+}
+
+SystemSerialPort::~SystemSerialPort()
+{
+    Call([](QSerialPort& port) {
+        port.disconnect();
+        if (port.isOpen())
+            port.close();
+        return true;
+    });
+    quit();
+    wait();
+}
+
+void SystemSerialPort::run()
+{
+    QSerialPort port;
+    Mailbox mailbox;
+    m_port = &port;
+    m_mailbox = &mailbox;
+    m_started.set_value();
+    exec();
+}
+
+bool SystemSerialPort::Call(const std::function<bool(QSerialPort&)>& operation)
+{
+    const auto result = std::make_shared<std::promise<bool>>();
+    std::future<bool> done = result->get_future();
+    m_mailbox->Post([this, result, &operation] { result->set_value(operation(*m_port)); });
+    return done.get();
+}
+
+bool SystemSerialPort::OpenDevice(QSerialPort& port, const QString& devicePath)
+{
+    port.setPortName(devicePath);
+    if (!port.open(QIODevice::ReadWrite))
+        return false;
+
+    connect(&port, &QSerialPort::readyRead, &port, [this, &port] { m_listener.OnBytesRead(port.readAll()); });
+    connect(&port, &QSerialPort::errorOccurred, &port, [this, &port](QSerialPort::SerialPortError error) {
+        const bool fatal =
+            error == QSerialPort::ReadError || error == QSerialPort::WriteError || error == QSerialPort::ResourceError;
+        if (!fatal || std::exchange(m_failed, true))
+            return;
+        // A port that has been hung up stays readable for ever, which would keep this thread spinning.
+        QTimer::singleShot(0, &port, &QSerialPort::close);
+        m_listener.OnPortFailed();
+    });
+
+    m_hasModemLines = ReadDataSetReady(port).has_value();
+    if (m_hasModemLines)
+        WatchDataSetReady(port);
+    return true;
+}
+
+void SystemSerialPort::WatchDataSetReady(QSerialPort& port)
+{
+    auto* timer = new QTimer(&port);
+    connect(timer, &QTimer::timeout, &port, [this, &port, last = ReadDataSetReady(port)]() mutable {
+        const std::optional<bool> ready = ReadDataSetReady(port);
+        if (port.isOpen() && std::exchange(last, ready) != ready)
+            m_listener.OnDataSetReadyChanged();
+    });
+    timer->start(ModemLineInterval);
+}
+
+bool SystemSerialPort::Configure(const SerialSettings& settings)
+{
+    return Call([&](QSerialPort& port) {
+        return port.setBaudRate(settings.bitsPerSecond) &&
+               port.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits)) &&
+               port.setParity(ToQt(settings.parity)) && port.setStopBits(ToQt(settings.stopBits)) &&
+               port.setFlowControl(settings.hardwareHandshake ? QSerialPort::HardwareControl
+                                                              : QSerialPort::NoFlowControl) &&
+               (!m_hasModemLines || settings.hardwareHandshake || port.setRequestToSend(true));
+    });
+}
+
+bool SystemSerialPort::SetDataTerminalReady(bool on)
+{
+    return Call([&](QSerialPort& port) { return !m_hasModemLines || (port.isOpen() && port.setDataTerminalReady(on)); });
+}
+
+bool SystemSerialPort::IsDataSetReady()
+{
+    return Call([this](QSerialPort& port) { return !m_hasModemLines || ReadDataSetReady(port).value_or(false); });
+}
+
+bool SystemSerialPort::Write(const QByteArray& bytes)
+{
+    return Call([&](QSerialPort& port) { return !m_failed && port.write(bytes) == bytes.size(); });
+}
+
+// tcdrain would wait for ever on a handshake that never comes.
+void SystemSerialPort::Drain()
+{
+    Call([this](QSerialPort& port) {
+        if (m_failed)
+            return false;
+        if (port.bytesToWrite() > 0)
+            port.waitForBytesWritten(DrainLimitMilliseconds);
+        const int onTheWire = BytesInDriver(port) * MostBitsPerCharacter * 1000 / port.baudRate();
+        msleep(std::min(onTheWire, DrainLimitMilliseconds));
+        return BytesInDriver(port) == 0 || port.clear(QSerialPort::Output);
+    });
+}
+
+} // namespace qvhr

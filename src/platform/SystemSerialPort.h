@@ -1,0 +1,49 @@
+// A real port, served by a thread of its own.
+#pragma once
+
+#include "platform/SerialPort.h"
+
+#include <QThread>
+
+#include <functional>
+#include <future>
+#include <memory>
+
+class QSerialPort;
+
+namespace qvhr {
+
+class Mailbox;
+
+class SystemSerialPort : public SerialPort, private QThread
+{
+public:
+    // Null when the device does not open as a serial port.
+    static std::unique_ptr<SerialPort> Open(const QString& devicePath, SerialListener& listener);
+
+    ~SystemSerialPort() override;
+
+    bool Configure(const SerialSettings& settings) override;
+    bool SetDataTerminalReady(bool on) override;
+    bool IsDataSetReady() override;
+    bool Write(const QByteArray& bytes) override;
+    void Drain() override;
+
+private:
+    explicit SystemSerialPort(SerialListener& listener);
+
+    void run() override;
+    bool Call(const std::function<bool(QSerialPort&)>& operation);
+    bool OpenDevice(QSerialPort& port, const QString& devicePath);
+    void WatchDataSetReady(QSerialPort& port);
+
+    SerialListener& m_listener;
+    std::promise<void> m_started;
+    // Both live on the port's thread.
+    Mailbox* m_mailbox = nullptr;
+    QSerialPort* m_port = nullptr;
+    bool m_hasModemLines = false;
+    bool m_failed = false;
+};
+
+} // namespace qvhr
