@@ -19,21 +19,18 @@ namespace qvhr {
 class Clock;
 class SerialPorts;
 
-struct VersionAnswer
-{
+struct VersionAnswer {
     bool ok = false;
     Status status = Status::Ok;
     SVersionInfo version; // its texts are empty unless ok
 };
 
-struct ShowAnswer
-{
+struct ShowAnswer {
     Status status = Status::Ok;
     QByteArrayList lines;
 };
 
-struct DataAnswer
-{
+struct DataAnswer {
     Status status = Status::Ok;
     QByteArray bytes;
 };
@@ -95,7 +92,6 @@ public:
 
     bool DemandModelSetting(CommRecipient requester, std::uint8_t model);
     Status AnswerModelSetting();
-
 };
 
 } // namespace qvhr

@@ -25,8 +25,7 @@ enum class CommMessage {
 
 enum class ShowStage { Accepted, BlockReady, Ended };
 
-struct CommResult
-{
+struct CommResult {
     CommMessage message = CommMessage::Connect;
 
     // For the main window only. A requester gets the status from the Answer operation.

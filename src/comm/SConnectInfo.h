@@ -15,8 +15,7 @@ enum class DialMode : std::uint8_t { Tone, Pulse };
 
 // A text in a field of fixed width, padded with NUL.
 template <int Width>
-struct FixedText
-{
+struct FixedText {
     // Cuts the text so that its NUL fits.
     FixedText& operator=(const QByteArray& text)
     {
@@ -31,8 +30,7 @@ struct FixedText
     char bytes[Width] = {};
 };
 
-struct SConnectInfo
-{
+struct SConnectInfo {
     FixedText<8> password;
     LinkKind linkKind = LinkKind::Usb;
     FixedText<129> modemInit;

@@ -7,8 +7,7 @@
 
 namespace qvhr {
 
-struct SVersionInfo
-{
+struct SVersionInfo {
     static constexpr std::int32_t NotReported = 0xFFFF;
 
     std::int32_t pbxType = NotReported;

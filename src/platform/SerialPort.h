@@ -5,8 +5,7 @@
 
 namespace qvhr {
 
-struct SerialSettings
-{
+struct SerialSettings {
     enum class Parity { None, Odd, Even, Mark, Space };
     enum class StopBits { One, OneAndAHalf, Two };
 

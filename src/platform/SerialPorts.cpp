@@ -8,8 +8,7 @@ namespace qvhr {
 
 namespace {
 
-struct NamedPort
-{
+struct NamedPort {
     QString name;
     QString devicePath;
 };

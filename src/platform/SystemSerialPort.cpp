@@ -149,7 +149,8 @@ bool SystemSerialPort::Configure(const SerialSettings& settings)
 
 bool SystemSerialPort::SetDataTerminalReady(bool on)
 {
-    return Call([&](QSerialPort& port) { return !m_hasModemLines || (port.isOpen() && port.setDataTerminalReady(on)); });
+    return Call(
+        [&](QSerialPort& port) { return !m_hasModemLines || (port.isOpen() && port.setDataTerminalReady(on)); });
 }
 
 bool SystemSerialPort::IsDataSetReady()

@@ -43,8 +43,7 @@ public:
 private:
     class TestSleeper;
 
-    struct Wait
-    {
+    struct Wait {
         WaitKind kind;
         Milliseconds left;
         const TestSleeper* sleeper = nullptr;
