@@ -3,6 +3,7 @@
 
 Each *.txt there holds one text a line: id, name, wording. A wording that begins or ends with a blank, or is empty,
 stands in double quotes. A name of "-" makes no constant, for texts that only a table or a file refers to by number.
+Several ids that share a wording stand on one line, joined by commas; the name is that of the first.
 """
 
 import re
@@ -10,7 +11,7 @@ import sys
 from dataclasses import dataclass
 from pathlib import Path
 
-LINE = re.compile(r'(\d+)\s+([A-Z]\w*|-)\s+(.*\S)\s*')
+LINE = re.compile(r'(\d+(?:,\d+)*)\s+([A-Z]\w*|-)\s+(.*\S)\s*')
 PLACEHOLDER = re.compile(r'%%|%0?\d*l?([duxXs])')
 ENCODING = 'ascii'  # The files are read in the model's code page, and only ASCII means the same in all of them.
 
@@ -37,11 +38,13 @@ def read_areas(folder):
             if not match or not line.isascii():
                 errors.append(f'{where}: expected an id, a name and a wording, in ASCII')
                 continue
-            text = Text(int(match[1]), match[2], re.sub(r'^"(.*)"$', r'\1', match[3]))
-            for key in {text.id, text.name} - {'-'}:
-                if first_seen.setdefault(key, where) != where:
-                    errors.append(f'{where}: {key} is already used at {first_seen[key]}')
-            texts.append(text)
+            wording = re.sub(r'^"(.*)"$', r'\1', match[3])
+            for position, number in enumerate(match[1].split(',')):
+                text = Text(int(number), '-' if position else match[2], wording)
+                for key in {text.id, text.name} - {'-'}:
+                    if first_seen.setdefault(key, where) != where:
+                        errors.append(f'{where}: {key} is already used at {first_seen[key]}')
+                texts.append(text)
     if errors:
         sys.exit('\n'.join(errors))
     return areas
