@@ -1,0 +1,114 @@
+// QVHRSimulator: a simulated PBX on a pseudo-terminal, to try the console without a telephone system.
+#include "tests/simulator/PseudoTerminal.h"
+
+#include <csignal>
+#include <fstream>
+#include <iostream>
+
+using namespace qvhr::test;
+
+namespace {
+
+constexpr const char* Usage = R"(Usage: QVHRSimulator [options]
+Prints the path of its terminal and serves it until it is interrupted.
+
+  --link PATH       keep a symbolic link to the terminal there
+  --log FILE        append every get and set command received, one to a line
+  --model N         area model, 0 to 26
+  --type N          PBX type, 0 to 2
+  --password TEXT   system password in place of the default
+  --speed BPS       take as long as a line of this speed
+  --modem           stand behind a modem
+  --first-start     wait for quick setup
+  --download-mode   wait for new software
+
+SIGUSR1 cuts the line and SIGUSR2 sends an alive check.
+)";
+
+struct Options {
+    PbxSettings pbx;
+    TerminalOptions terminal;
+    std::string log;
+    std::string password;
+};
+
+// Throws std::logic_error for anything that it does not understand.
+Options ParseOptions(const std::vector<std::string>& arguments)
+{
+    Options options;
+    for (std::size_t next = 0; next < arguments.size();) {
+        const std::string& name = arguments[next++];
+        if (name == "--link")
+            options.terminal.link = arguments.at(next++);
+        else if (name == "--log")
+            options.log = arguments.at(next++);
+        else if (name == "--model")
+            options.pbx.model = static_cast<std::uint8_t>(std::stoi(arguments.at(next++)));
+        else if (name == "--type")
+            options.pbx.type = static_cast<std::uint8_t>(std::stoi(arguments.at(next++)));
+        else if (name == "--password")
+            options.password = arguments.at(next++);
+        else if (name == "--speed")
+            options.terminal.bitsPerSecond = std::stoi(arguments.at(next++));
+        else if (name == "--modem")
+            options.pbx.modem.emplace();
+        else if (name == "--first-start")
+            options.pbx.mode = PbxMode::FirstStart;
+        else if (name == "--download-mode")
+            options.pbx.mode = PbxMode::Download;
+        else
+            throw std::invalid_argument(name);
+    }
+    return options;
+}
+
+void Log(const PbxRecord& record, std::ostream& log)
+{
+    for (const Step step : {Step::Show, Step::Edit}) {
+        for (const std::string& command : record.Commands(step))
+            log << command << std::endl;
+    }
+}
+
+void Run(Options options)
+{
+    SimulatedPbx pbx(options.pbx);
+    if (!options.password.empty())
+        pbx.Program({"002S/" + options.password + "/"});
+
+    // The record is taken even without a log, so that it does not grow for ever.
+    std::ofstream log(options.log, std::ios::app);
+    options.terminal.onReceived = [&] { Log(pbx.TakeRecord(), log); };
+
+    // Blocked before the terminal's thread starts, which then leaves them to this one.
+    sigset_t awaited;
+    sigemptyset(&awaited);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2})
+        sigaddset(&awaited, number);
+    pthread_sigmask(SIG_BLOCK, &awaited, nullptr);
+
+    PseudoTerminal terminal(pbx, options.terminal);
+    for (;;) {
+        std::cout << terminal.Path() << std::endl;
+        int number = 0;
+        sigwait(&awaited, &number);
+        if (number != SIGUSR1 && number != SIGUSR2)
+            return;
+        terminal.Send(number == SIGUSR1 ? pbx.HangUp() : pbx.SendAliveCheck());
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    try {
+        Run(ParseOptions({argv + 1, argv + argc}));
+        return 0;
+    } catch (const std::logic_error&) {
+        std::cerr << Usage;
+    } catch (const std::runtime_error& error) {
+        std::cerr << "QVHRSimulator: " << error.what() << '\n';
+    }
+    return 1;
+}
