@@ -1,0 +1,144 @@
+#include "controls/CMDITabCtrl.h"
+
+#include <QDragEnterEvent>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+namespace qvhr {
+
+namespace {
+
+// A single ampersand would turn the letter behind it into a mnemonic.
+QString GetTabTitle(const QMdiSubWindow& window)
+{
+    return window.windowTitle().replace('&', "&&");
+}
+
+} // namespace
+
+CMDITabCtrl::CMDITabCtrl(QMdiArea& area) : m_area(area)
+{
+    setObjectName("1000");
+    setFocusPolicy(Qt::NoFocus);
+    setExpanding(false);
+    setIconSize({16, 16});
+    setAcceptDrops(true);
+
+    area.viewport()->installEventFilter(this);
+    for (QMdiSubWindow* window : area.subWindowList()) {
+        window->installEventFilter(this);
+        AddTab(*window);
+    }
+    SyncTabs();
+
+    connect(&area, &QMdiArea::subWindowActivated, this, &CMDITabCtrl::SyncTabs);
+    connect(this, &QTabBar::currentChanged, this, [this](int tab) {
+        if (!m_following)
+            Activate(tab);
+    });
+}
+
+int CMDITabCtrl::FindTab(const QMdiSubWindow* window) const
+{
+    const auto found = std::find(m_windows.begin(), m_windows.end(), window);
+    return found == m_windows.end() ? -1 : static_cast<int>(found - m_windows.begin());
+}
+
+void CMDITabCtrl::SelectTab(int tab)
+{
+    const QScopedValueRollback following(m_following, true);
+    setCurrentIndex(tab);
+}
+
+void CMDITabCtrl::SyncTabs()
+{
+    const QScopedValueRollback following(m_following, true);
+
+    // The area's own list still holds a window that is being destroyed.
+    auto shown = m_area.viewport()->findChildren<QMdiSubWindow*>(Qt::FindDirectChildrenOnly);
+    shown.removeIf([](const QMdiSubWindow* window) { return window->isHidden(); });
+
+    for (int tab = count() - 1; tab >= 0; --tab) {
+        if (!shown.contains(WindowOf(tab)))
+            RemoveTab(tab);
+    }
+    for (QMdiSubWindow* window : shown) {
+        if (FindTab(window) < 0)
+            AddTab(*window);
+        setTabText(FindTab(window), GetTabTitle(*window));
+        setTabIcon(FindTab(window), window->windowIcon());
+    }
+    setCurrentIndex(FindTab(m_area.currentSubWindow()));
+}
+
+bool CMDITabCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (watched == m_area.viewport())
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        break;
+    case QEvent::ChildRemoved:
+        if (watched == m_area.viewport())
+            SyncTabs();
+        break;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::WindowTitleChange:
+    case QEvent::WindowIconChange:
+        SyncTabs();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void CMDITabCtrl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QMdiSubWindow* window = WindowOf(tabAt(event->pos()));
+    if (!window || event->button() != Qt::LeftButton)
+        return;
+    if (window == m_area.currentSubWindow() && window->isMaximized())
+        window->showNormal();
+    else
+        window->showMaximized();
+}
+
+void CMDITabCtrl::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Only a widget that lets the drag in hears of its moves.
+    event->accept();
+}
+
+void CMDITabCtrl::dragMoveEvent(QDragMoveEvent* event)
+{
+    Activate(tabAt(event->position().toPoint()));
+    event->ignore();
+}
+
+void CMDITabCtrl::AddTab(QMdiSubWindow& window)
+{
+    m_windows.emplace_back(&window);
+    addTab(GetTabTitle(window));
+}
+
+void CMDITabCtrl::RemoveTab(int tab)
+{
+    m_windows.erase(m_windows.begin() + tab);
+    removeTab(tab);
+}
+
+void CMDITabCtrl::Activate(int tab)
+{
+    if (QMdiSubWindow* window = WindowOf(tab))
+        m_area.setActiveSubWindow(window);
+}
+
+QMdiSubWindow* CMDITabCtrl::WindowOf(int tab) const
+{
+    return tab >= 0 && tab < std::ssize(m_windows) ? m_windows[tab].data() : nullptr;
+}
+
+} // namespace qvhr
