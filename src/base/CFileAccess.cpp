@@ -1,0 +1,149 @@
+#include "base/CFileAccess.h"
+
+#include "base/Settings.h"
+#include "platform/Folders.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace qvhr {
+
+namespace {
+
+FileResult WriteFile(const QString& path, QByteArrayView content, FileMode mode, FileAudience audience)
+{
+    CFileAccess file;
+    if (const FileResult opened = file.OpenTextFile(path, mode, audience); opened != FileResult::Ok)
+        return opened;
+    file.WriteBytes(content);
+    return file.Close();
+}
+
+} // namespace
+
+FileResult CFileAccess::OpenTextFile(const QString& path, FileMode mode, FileAudience audience)
+{
+    *this = CFileAccess();
+    if (path.isEmpty())
+        return FileResult::EmptyPath;
+
+    if (mode == FileMode::Replace) {
+        auto replacement = std::make_unique<ReplacementFile>(path);
+        if (!replacement->Open(audience))
+            return FileResult::NotOpen;
+        m_replacement = std::move(replacement);
+    } else {
+        auto file = std::make_unique<QFile>(path);
+        if (!(mode == FileMode::Read ? file->open(QFile::ReadOnly) : OpenForAppending(*file, audience)))
+            return FileResult::NotOpen;
+        m_file = std::move(file);
+    }
+    return FileResult::Ok;
+}
+
+FileResult CFileAccess::ReadBytes(QByteArray& bytes, qsizetype count)
+{
+    bytes.clear();
+    if (!m_file || !m_file->isReadable())
+        return FileResult::NotOpen;
+
+    // In pieces, because the count may come from a damaged file and must not decide how much memory is taken.
+    constexpr qsizetype PieceSize = 64 * 1024;
+    while (bytes.size() < count) {
+        const QByteArray piece = m_file->read(std::min(count - bytes.size(), PieceSize));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
+    return bytes.size() == count ? FileResult::Ok : FileResult::EndOfFile;
+}
+
+FileResult CFileAccess::ReadLine(QByteArray& line)
+{
+    line.clear();
+    if (!m_file || !m_file->isReadable())
+        return FileResult::NotOpen;
+    const QByteArray withEnd = m_file->readLine();
+    if (m_file->error() != QFile::NoError)
+        return FileResult::NotOpen;
+    if (withEnd.isEmpty())
+        return FileResult::EndOfFile;
+    line = SplitLines(withEnd).first();
+    return FileResult::Ok;
+}
+
+FileResult CFileAccess::WriteBytes(QByteArrayView bytes)
+{
+    QFileDevice* writer = Writer();
+    if (!writer)
+        return FileResult::NotOpen;
+    if (m_writeResult == FileResult::Ok) {
+        const bool written = CheckDiskSize(writer->fileName()) &&
+                             writer->write(bytes.data(), bytes.size()) == bytes.size() && writer->flush();
+        m_writeResult = written ? FileResult::Ok : FileResult::DiskFull;
+    }
+    return m_writeResult;
+}
+
+FileResult CFileAccess::Close()
+{
+    FileResult result = m_file || m_replacement ? m_writeResult : FileResult::NotOpen;
+    if (result == FileResult::Ok && m_replacement && !m_replacement->Commit())
+        result = m_replacement->error() == QFile::RenameError ? FileResult::NotOpen : FileResult::DiskFull;
+    if (result == FileResult::Ok && m_file && m_file->isWritable()) {
+        m_file->close();
+        result = m_file->error() == QFile::NoError ? FileResult::Ok : FileResult::DiskFull;
+    }
+    *this = CFileAccess();
+    return result;
+}
+
+QFileDevice* CFileAccess::Writer() const
+{
+    if (m_replacement)
+        return m_replacement.get();
+    return m_file && m_file->isWritable() ? m_file.get() : nullptr;
+}
+
+FileResult SaveFileContent(const QString& path, QByteArrayView content, FileAudience audience)
+{
+    return WriteFile(path, content, FileMode::Replace, audience);
+}
+
+FileResult AppendFileContent(const QString& path, QByteArrayView content)
+{
+    return WriteFile(path, content, FileMode::Append, FileAudience::OwnerOnly);
+}
+
+bool CheckDiskSize(const QString& path)
+{
+    const auto freeSpace = FreeSpace(path);
+    const auto limit = ReadSetting(setting::CheckDiskSize);
+    return freeSpace && limit && *freeSpace >= *limit;
+}
+
+FileResult RemoveFileNoThrow(const QString& path)
+{
+    return !path.isEmpty() && QFile::remove(path) ? FileResult::Ok : FileResult::NotRemoved;
+}
+
+bool FileExists(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
+std::optional<std::uint64_t> GetFileSizeByPath(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isFile() ? std::optional(static_cast<std::uint64_t>(file.size())) : std::nullopt;
+}
+
+std::optional<QStringList> ListFilesInFolder(const QString& folder, const QString& pattern)
+{
+    if (!QFileInfo(folder).isDir())
+        return std::nullopt;
+    return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+} // namespace qvhr

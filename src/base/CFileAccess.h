@@ -1,0 +1,67 @@
+// File input and output with uniform results and a guard for the free disk space.
+#pragma once
+
+#include "base/FileResult.h"
+#include "platform/Files.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+namespace qvhr {
+
+enum class FileMode {
+    Read,
+    Replace, // the old file stays until Close succeeds; without Close, what was written is dropped
+    Append,  // creates a missing file
+};
+
+// Holds one open file, binary or text.
+class CFileAccess
+{
+public:
+    // Drops a file that is still open.
+    [[nodiscard]] FileResult OpenTextFile(const QString& path, FileMode mode = FileMode::Read,
+                                          FileAudience audience = FileAudience::OwnerOnly);
+
+    // EndOfFile when fewer than `count` bytes were left; `bytes` then holds those.
+    [[nodiscard]] FileResult ReadBytes(QByteArray& bytes, qsizetype count);
+
+    // The next line without its end, which may be LF or CR LF.
+    [[nodiscard]] FileResult ReadLine(QByteArray& line);
+
+    // After a failed write every further write fails too, and so does Close.
+    FileResult WriteBytes(QByteArrayView bytes);
+
+    // Writes the text unchanged: the caller supplies the line end.
+    FileResult WriteLine(QByteArrayView text) { return WriteBytes(text); }
+
+    // Ok when everything that was written is in the file.
+    FileResult Close();
+
+private:
+    QFileDevice* Writer() const;
+
+    std::unique_ptr<QFile> m_file;
+    std::unique_ptr<ReplacementFile> m_replacement;
+    FileResult m_writeResult = FileResult::Ok;
+};
+
+// Open, write and close in one call. ReadFileContent is the counterpart.
+[[nodiscard]] FileResult SaveFileContent(const QString& path, QByteArrayView content,
+                                         FileAudience audience = FileAudience::OwnerOnly);
+FileResult AppendFileContent(const QString& path, QByteArrayView content);
+
+// Whether the free space at `path` reaches the setting CheckDiskSize. Without the setting it never does.
+bool CheckDiskSize(const QString& path);
+
+FileResult RemoveFileNoThrow(const QString& path);
+bool FileExists(const QString& path);
+std::optional<std::uint64_t> GetFileSizeByPath(const QString& path);
+
+// The names of the files that match, without sub-folders. Nothing when the folder does not exist.
+std::optional<QStringList> ListFilesInFolder(const QString& folder, const QString& pattern = "*");
+
+} // namespace qvhr

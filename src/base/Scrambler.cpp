@@ -1,0 +1,68 @@
+#include "base/Scrambler.h"
+
+#include "base/Settings.h"
+
+#include <algorithm>
+
+namespace qvhr {
+
+namespace {
+
+constexpr int NibbleBits = 4;
+constexpr int NibbleMask = 0x0F;
+constexpr int LetterBase = 0x40;
+
+// Stored texts depend on this very sequence, so no library's generator will do.
+class KeyStream
+{
+public:
+    explicit KeyStream(std::uint32_t seed) : m_state(seed) {}
+
+    std::uint8_t Next()
+    {
+        m_state = m_state * 214013U + 2531011U;
+        const std::uint32_t value = (m_state >> 16) & 0x7FFF;
+        return static_cast<std::uint8_t>(value >> 7);
+    }
+
+private:
+    std::uint32_t m_state;
+};
+
+QByteArrayView UpToZero(QByteArrayView text)
+{
+    return text.first(std::find(text.begin(), text.end(), '\0') - text.begin());
+}
+
+} // namespace
+
+std::uint32_t ScramblerSeed()
+{
+    return ReadSetting(setting::ScramblerSeed).value_or(InitialScramblerSeed);
+}
+
+QByteArray ScrambleText(QByteArrayView text, std::uint32_t seed)
+{
+    KeyStream keys(seed);
+    QByteArray scrambled;
+    for (const std::uint8_t byte : UpToZero(text)) {
+        const int mixed = byte ^ keys.Next();
+        scrambled += static_cast<char>(LetterBase | (mixed >> NibbleBits));
+        scrambled += static_cast<char>(LetterBase | (mixed & NibbleMask));
+    }
+    return scrambled;
+}
+
+QByteArray UnscrambleText(QByteArrayView scrambled, std::uint32_t seed)
+{
+    KeyStream keys(seed);
+    const QByteArrayView letters = UpToZero(scrambled);
+    QByteArray text;
+    for (qsizetype index = 0; index + 1 < letters.size(); index += 2) {
+        const int mixed = ((letters[index] & NibbleMask) << NibbleBits) | (letters[index + 1] & NibbleMask);
+        text += static_cast<char>(mixed ^ keys.Next());
+    }
+    return text;
+}
+
+} // namespace qvhr

@@ -1,0 +1,86 @@
+#include "base/Settings.h"
+
+#include "platform/Folders.h"
+
+#include <QFileInfo>
+
+#include <array>
+
+namespace qvhr {
+
+namespace {
+
+QString ExpandNumber(QString path, const char* variable, const NumberSetting& setting)
+{
+    return path.contains(variable) ? path.replace(variable, QString::number(ReadSetting(setting).value_or(0))) : path;
+}
+
+QString ExpandPath(const QString& stored)
+{
+    const QString path = ExpandNumber(ExpandNumber(stored, "$MODEL", setting::Model), "$TYPE", setting::PBXType);
+    const QString root = path.section('/', 0, 0);
+    if (root == "$SHIPPED")
+        return ShippedPath() + path.mid(root.size());
+    if (root == "$DATA")
+        return DataFolder() + path.mid(root.size());
+    return path;
+}
+
+bool Write(const SettingName& setting, const SettingValue& value)
+{
+    return SettingsStore(setting.scope).Write({{setting.key, setting.name, value}});
+}
+
+} // namespace
+
+std::optional<std::uint32_t> ReadSetting(const NumberSetting& setting)
+{
+    return SettingsStore(setting.scope).Number(setting.key, setting.name);
+}
+
+std::optional<QString> ReadSetting(const TextSetting& setting)
+{
+    return SettingsStore(setting.scope).Text(setting.key, setting.name);
+}
+
+std::optional<QString> ReadSetting(const PathSetting& setting)
+{
+    const auto stored = SettingsStore(setting.scope).Text(setting.key, setting.name);
+    return stored ? std::optional(ExpandPath(*stored)) : std::nullopt;
+}
+
+bool WriteSetting(const NumberSetting& setting, std::uint32_t value)
+{
+    return Write(setting, value);
+}
+
+bool WriteSetting(const TextSetting& setting, const QString& value)
+{
+    return Write(setting, value);
+}
+
+bool WriteSetting(const PathSetting& setting, const QString& value)
+{
+    return Write(setting, value);
+}
+
+bool RemoveSetting(const SettingName& setting)
+{
+    return SettingsStore(setting.scope).Remove(setting.key, setting.name);
+}
+
+QString InstalledFilePath(const QString& relativePath)
+{
+    const QString folder = ReadSetting(setting::InstallPath).value_or(QString());
+    const QString path = folder + '/' + relativePath;
+    return !folder.isEmpty() && QFileInfo::exists(path) ? path : ShippedPath(relativePath);
+}
+
+TextSetting setting::FileHistory(Level level, int slot)
+{
+    static constexpr std::array<const char*, FileHistoryLength> Names{"FileHistory1", "FileHistory2", "FileHistory3",
+                                                                      "FileHistory4"};
+    return {{User, level == Level::Installer ? "INSTALLER" : "USER", Names.at(static_cast<std::size_t>(slot))}};
+}
+
+} // namespace qvhr

@@ -1,0 +1,35 @@
+// Small checks and repairs of texts.
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <optional>
+
+namespace qvhr {
+
+// The value of a text of decimal digits only. Nothing for a sign, a blank, no digit, or a value beyond an int.
+std::optional<int> ParseNumberText(QByteArrayView text);
+
+// What IsDialString found wrong.
+struct DialFaults {
+    bool tooLong = false;
+    bool invalidCharacter = false;
+    bool invalidStart = false; // the first character is '-', 'S', '[' or ']'
+    bool openBracket = false;
+
+    bool Any() const { return tooLong || invalidCharacter || invalidStart || openBracket; }
+    friend bool operator==(const DialFaults&, const DialFaults&) = default;
+};
+
+// Cleans a telephone number in place: only the characters of "0123456789*#FP[]S-" in upper case, no more than
+// `maximumLength` of them, and from the second on every 'S', '[' and ']' rewritten as '[' and ']' in turn.
+DialFaults IsDialString(QByteArray& dial, int maximumLength);
+
+// Fills a text up to the width at its end. An empty text stays empty.
+QByteArray PadTextToWidth(const QByteArray& text, int width, char fill);
+
+// Ascending by character code, whatever the locale: capitals come before small letters.
+void SortStringArray(QStringList& texts);
+
+} // namespace qvhr

@@ -1,0 +1,19 @@
+// The one-byte code pages in which PBX texts and the console's files are kept.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace qvhr {
+
+enum class CodePage { CentralEuropean = 1250, Cyrillic = 1251, Western = 1252, Greek = 1253 };
+
+// One character for each byte.
+QString DecodeText(CodePage codePage, QByteArrayView bytes);
+
+// One byte for each character; a character that the code page lacks becomes '?'.
+QByteArray EncodeText(CodePage codePage, QStringView text);
+
+bool CanEncode(CodePage codePage, QStringView text);
+
+} // namespace qvhr

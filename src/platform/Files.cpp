@@ -1,0 +1,76 @@
+#include "platform/Files.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace qvhr {
+
+namespace {
+
+constexpr QFile::Permissions OwnerPermissions = QFile::ReadOwner | QFile::WriteOwner;
+
+bool SyncToDisk(int handle)
+{
+    // Some file systems cannot be asked to, which is no sign of lost data.
+    return ::fsync(handle) == 0 || errno == EINVAL || errno == ENOTSUP;
+}
+
+} // namespace
+
+bool ReplacementFile::Open(FileAudience audience)
+{
+    const bool isNew = !QFile::exists(fileName());
+    if (fileName().isEmpty() || !open(WriteOnly))
+        return false;
+    // A memory stick may know no permissions, and must take the file all the same.
+    if (isNew && audience == FileAudience::OwnerOnly && !setPermissions(OwnerPermissions))
+        unsetError();
+    return true;
+}
+
+bool ReplacementFile::Commit()
+{
+    // QSaveFile alone would replace the file even when its last buffer did not reach the disk.
+    if (!flush() || !SyncToDisk(handle()))
+        cancelWriting();
+    return commit();
+}
+
+bool OpenForAppending(QFile& file, FileAudience audience)
+{
+    constexpr QFile::OpenMode Mode = QFile::WriteOnly | QFile::Append;
+    return audience == FileAudience::OwnerOnly ? file.open(Mode, OwnerPermissions) : file.open(Mode);
+}
+
+bool ReplaceFileContent(const QString& path, QByteArrayView content, FileAudience audience)
+{
+    ReplacementFile file(path);
+    return file.Open(audience) && file.write(content.data(), content.size()) == content.size() && file.Commit();
+}
+
+std::optional<QByteArray> ReadFileContent(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QFile::ReadOnly))
+        return std::nullopt;
+    QByteArray content = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return content;
+}
+
+QByteArrayList SplitLines(const QByteArray& content)
+{
+    QByteArrayList lines = content.split('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
+} // namespace qvhr

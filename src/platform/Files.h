@@ -1,0 +1,37 @@
+// Reading and replacing whole files.
+#pragma once
+
+#include <QByteArrayList>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace qvhr {
+
+// Who may read a newly created file. A file that exists keeps its permissions.
+enum class FileAudience { OwnerOnly, Everyone };
+
+// New content for a file. It is written beside the file, which it replaces only on a successful Commit.
+class ReplacementFile : public QSaveFile
+{
+public:
+    using QSaveFile::QSaveFile;
+
+    [[nodiscard]] bool Open(FileAudience audience);
+    [[nodiscard]] bool Commit();
+};
+
+// Opens the file for adding to its end, creating it when it is missing.
+[[nodiscard]] bool OpenForAppending(QFile& file, FileAudience audience);
+
+// Leaves the file wholly old or wholly new.
+[[nodiscard]] bool ReplaceFileContent(const QString& path, QByteArrayView content,
+                                      FileAudience audience = FileAudience::OwnerOnly);
+
+// Nothing when the file cannot be opened or read.
+std::optional<QByteArray> ReadFileContent(const QString& path);
+
+// The lines without their ends, which may be LF or CR LF.
+QByteArrayList SplitLines(const QByteArray& content);
+
+} // namespace qvhr
