@@ -209,11 +209,9 @@ bool PbxFirmware::Acknowledge(std::span<const std::uint8_t> data)
 {
     if (data[0] == StopStream)
         m_blocks.clear();
-    if (!m_blocks.empty() && data[0] == Accepted) {
-        if (!std::ranges::equal(data.subspan(1), std::span(m_blocks.front()).subspan(1, 2)))
-            return false;
+    // The number is that of the last block that the console took, whatever it says of the one just sent.
+    if (!m_blocks.empty() && std::ranges::equal(data.subspan(1), std::span(m_blocks.front()).subspan(1, 2)))
         m_blocks.pop_front();
-    }
     return !m_blocks.empty();
 }
 
