@@ -39,7 +39,7 @@ void ExpectPresentable(QWidget& window, const QString& name)
 {
     window.show();
     Settle();
-    for (const QWidget* widget : window.findChildren<QWidget*>() << &window) {
+    for (const QWidget* widget : window.findChildren<QWidget*>() + QWidgetList{&window}) {
         for (const QString& text : TextsOf(*widget)) {
             EXPECT_FALSE(text.contains("string is not found") || text.contains("Resource No"))
                 << qPrintable(name) << ": " << qPrintable(text);

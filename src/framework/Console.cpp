@@ -1,0 +1,240 @@
+#include "framework/Console.h"
+
+#include "base/Settings.h"
+#include "comm/SConnectInfo.h"
+#include "data/PbxIdentity.h"
+#include "framework/CAppSettings.h"
+#include "framework/CScreenRegistry.h"
+#include "framework/FileHistory.h"
+#include "framework/HelpLauncher.h"
+#include "framework/MessageLog.h"
+#include "framework/ProgrammerCodes.h"
+#include "framework/UserSettings.h"
+#include "texts/Common.h"
+
+#include <QDialog>
+
+namespace qvhr {
+
+namespace {
+
+bool ReadPath(const PathSetting& setting, QString& path)
+{
+    const auto value = ReadSetting(setting);
+    path = value.value_or(QString());
+    return value.has_value();
+}
+
+} // namespace
+
+struct Console::Services {
+    explicit Services(Console& console) : help(console) {}
+
+    CAppSettings settings;
+    UserSettings user;
+    ProgrammerCodes codes;
+    FileHistory installerHistory{Level::Installer};
+    FileHistory userHistory{Level::User};
+    HelpLauncher help;
+    CScreenRegistry registry;
+    PbxIdentity identity;
+    SConnectInfo connectInfo;
+};
+
+Console::Console(Clock& clock, SerialPorts& ports)
+    : m_clock(clock), m_ports(ports), m_services(std::make_unique<Services>(*this))
+{}
+
+Console::~Console() = default;
+
+bool Console::LoadAppSettings()
+{
+    if (!ReadPath(setting::LanguagePath, m_paths.languagePath))
+        return false;
+    auto language = ReadSetting(setting::Language);
+    if (!language)
+        language = ReadSetting(setting::DefaultLanguage);
+    if (!language)
+        return false;
+    // A language file that cannot be read leaves placeholder texts, with which the console can still be used.
+    LoadLanguage(static_cast<Language>(*language));
+
+    m_services->installerHistory.Load();
+    m_services->userHistory.Load();
+    User().Load();
+    if (!ReadInstallation() || !Codes().Load(m_paths.installPath) || !Help().LoadScreenHelpTable())
+        return false;
+    DeleteMessageLog(m_paths.commLogPath);
+    return true;
+}
+
+bool Console::ReadInstallation()
+{
+    ReadPath(setting::MapPathName, m_paths.mapPathName);
+    ReadPath(setting::CommLogPath, m_paths.commLogPath);
+    ReadPath(setting::HiddenSelectStatePathName, m_paths.hiddenSelectStatePathName);
+
+    const auto model = ReadSetting(setting::Model);
+    const auto pbxType = ReadSetting(setting::PBXType);
+    const auto installLanguage = ReadSetting(setting::InstallLanguage);
+    if (!model || !pbxType || !installLanguage)
+        return false;
+    m_model = static_cast<ModelCode>(*model);
+    m_pbxType = static_cast<PbxType>(*pbxType);
+    m_installLanguage = *installLanguage;
+
+    return ReadPath(setting::CommPathName, m_paths.commPathName) &&
+           ReadPath(setting::LastCommPathName, m_paths.lastCommPathName) &&
+           ReadPath(setting::DefaultSystemDataPathName, m_paths.defaultSystemDataPathName) &&
+           ReadPath(setting::InstallPath, m_paths.installPath) && ReadPath(setting::ProfilePath, m_paths.profilePath) &&
+           ReadPath(setting::HelpPath, m_paths.helpPath);
+}
+
+bool Console::SetWorkState(WorkState state)
+{
+    if (m_level == Level::None || state < WorkState::Started || state > WorkState::ConnectedForInstall)
+        return false;
+    m_workState = state;
+    if (!m_loggedOn)
+        return true;
+
+    if (User().GetInstallMode() == InstallMode::Idle)
+        User().SetInstallMode(InstallMode::None);
+    DropStaleData();
+    emit WorkStateChanged(state);
+    if (state == WorkState::ConnectedForSetup && User().GetInstallMode() == InstallMode::None)
+        emit QuickSetupDue();
+    ContinueInstall();
+    return true;
+}
+
+bool Console::CanProgramPbx() const
+{
+    return m_workState == WorkState::Connected || m_workState == WorkState::ConnectedForSetup;
+}
+
+void Console::DropStaleData()
+{
+    if (m_workState == WorkState::Started || m_workState == WorkState::NoData)
+        Identity().Reset();
+    if (m_workState == WorkState::NoData || m_workState == WorkState::NewData)
+        User().ForgetSystemDataFile();
+}
+
+void Console::ContinueInstall()
+{
+    if (m_connectionMode == ConnectionMode::Modem)
+        return;
+    const InstallMode mode = User().GetInstallMode();
+    if (m_workState == WorkState::ConnectedForInstall)
+        emit InstallContinuationDue(InstallMode::Download);
+    else if (CanProgramPbx() && (mode == InstallMode::Backup || mode == InstallMode::Download))
+        emit InstallContinuationDue(InstallMode::Backup);
+    else if (CanProgramPbx() && mode == InstallMode::Restore)
+        emit InstallContinuationDue(InstallMode::Restore);
+}
+
+bool Console::LoadLanguage(Language language)
+{
+    const auto number = static_cast<std::uint32_t>(language);
+    TextTable texts = Texts();
+    const bool loaded = texts.LoadTextTable(m_paths.languagePath + '/' + LanguageName(language) + "/Language.ini",
+                                            Settings().GetCodePage()) &&
+                        (ReadSetting(setting::Language) == number || WriteSetting(setting::Language, number));
+    // At the start there are no older texts to fall back on.
+    if (loaded || !Texts().HasText(text::MessageTitle))
+        Settings().Texts() = std::move(texts);
+    if (!loaded)
+        return false;
+    m_language = language;
+    emit LanguageChanged();
+    return true;
+}
+
+QString Console::GetHelpFolder() const
+{
+    return m_paths.helpPath + '/' + LanguageName(m_language);
+}
+
+const TextTable& Console::Texts() const
+{
+    return Settings().Texts();
+}
+
+QString Console::GetTextRange(TextId first, TextId last, const QString& separator) const
+{
+    return Texts().GetTextRange(first, last, separator);
+}
+
+QString Console::ToUnicode(const QByteArray& bytes) const
+{
+    return DecodeText(Settings().GetCodePage(), bytes);
+}
+
+QByteArray Console::ToBytes(const QString& text) const
+{
+    return EncodeText(Settings().GetCodePage(), text);
+}
+
+const SConnectInfo& Console::GetConnectInfo() const
+{
+    return m_services->connectInfo;
+}
+
+void Console::SetConnectInfo(const SConnectInfo& info)
+{
+    m_services->connectInfo = info;
+}
+
+void Console::ReportError(ErrorPair error)
+{
+    QMetaObject::invokeMethod(
+        this, [this, error] { emit ErrorReported(error); }, Qt::QueuedConnection);
+}
+
+QWidget* Console::GetOwnerWindow() const
+{
+    QWidget* owner = m_mainWindow;
+    for (QDialog* dialog : Registry().ListDialogs()) {
+        if (dialog->isVisible() && !dialog->testAttribute(Qt::WA_DontShowOnScreen))
+            owner = dialog;
+    }
+    return owner;
+}
+
+CAppSettings& Console::Settings() const
+{
+    return m_services->settings;
+}
+
+UserSettings& Console::User() const
+{
+    return m_services->user;
+}
+
+ProgrammerCodes& Console::Codes() const
+{
+    return m_services->codes;
+}
+
+FileHistory& Console::History() const
+{
+    return IsInstaller() ? m_services->installerHistory : m_services->userHistory;
+}
+
+HelpLauncher& Console::Help() const
+{
+    return m_services->help;
+}
+
+CScreenRegistry& Console::Registry() const
+{
+    return m_services->registry;
+}
+
+PbxIdentity& Console::Identity() const
+{
+    return m_services->identity;
+}
+
+} // namespace qvhr

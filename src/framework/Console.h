@@ -1,0 +1,135 @@
+// The state of the console and its long-lived services: the one reference that every dialog and screen is handed.
+#pragma once
+
+#include "base/ConsoleTypes.h"
+#include "base/TextTable.h"
+#include "framework/ConsolePaths.h"
+#include "framework/DialogCodes.h"
+#include "framework/InstallMode.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+namespace qvhr {
+
+class CAppSettings;
+class Clock;
+class CScreenRegistry;
+class FileHistory;
+class HelpLauncher;
+class PbxIdentity;
+class ProgrammerCodes;
+class SerialPorts;
+class UserSettings;
+struct SConnectInfo;
+
+enum class ConnectionMode { None = 0, Rs232c = 1, Usb = 2, Modem = 3 };
+
+class Console : public QObject
+{
+    Q_OBJECT
+
+public:
+    Console(Clock& clock, SerialPorts& ports);
+    ~Console() override;
+
+    // Reads every setting, in a fixed order. False at the first required one that cannot be read.
+    bool LoadAppSettings();
+
+    WorkState GetWorkState() const { return m_workState; }
+    // Refused while no level is set. Until the logon is complete the state is only stored.
+    bool SetWorkState(WorkState state);
+    bool IsConnected() const { return qvhr::IsConnected(m_workState); }
+    // Connected, and the PBX is not in its download mode.
+    bool CanProgramPbx() const;
+
+    Level GetLevel() const { return m_level; }
+    void SetLevel(Level level) { m_level = level; }
+    bool IsInstaller() const { return m_level == Level::Installer; }
+    // From now on a change of the work state takes effect.
+    void CompleteLogon() { m_loggedOn = true; }
+
+    ModelCode GetModel() const { return m_model; }
+    PbxType GetPBXType() const { return m_pbxType; }
+    const ConsolePaths& Paths() const { return m_paths; }
+
+    Language GetLanguage() const { return m_language; }
+    // A mask of the languages that are installed.
+    std::uint32_t GetInstallLanguage() const { return m_installLanguage; }
+    // Loads the texts of a language and keeps it as the user's choice. A failure leaves the old language.
+    bool LoadLanguage(Language language);
+    QString GetHelpFolder() const;
+
+    const TextTable& Texts() const;
+    QString GetText(TextId id) const { return Texts().GetText(id); }
+    template <char... Kinds>
+    QString Format(FormatId<Kinds...> id, const std::type_identity_t<Placeholder<Kinds>>&... arguments) const
+    {
+        return Texts().Format(id, arguments...);
+    }
+    QString GetTextRange(TextId first, TextId last, const QString& separator = "\n") const;
+
+    // Between the bytes of the PBX and of files, which are in the model's code page, and what widgets show.
+    QString ToUnicode(const QByteArray& bytes) const;
+    QByteArray ToBytes(const QString& text) const;
+
+    ConnectionMode GetConnectionMode() const { return m_connectionMode; }
+    void SetConnectionMode(ConnectionMode mode) { m_connectionMode = mode; }
+    // How the PBX was last reached, for a silent reconnect.
+    const SConnectInfo& GetConnectInfo() const;
+    void SetConnectInfo(const SConnectInfo& info);
+
+    // Hands a failed exchange to the main frame, from the event loop.
+    void ReportError(ErrorPair error);
+
+    QWidget* GetMainWindow() const { return m_mainWindow; }
+    void SetMainWindow(QWidget* window) { m_mainWindow = window; }
+    // The window that a new dialog belongs to: the innermost dialog that shows, or else the main window.
+    QWidget* GetOwnerWindow() const;
+
+    CAppSettings& Settings() const;
+    UserSettings& User() const;
+    ProgrammerCodes& Codes() const;
+    // The recent files of the current level.
+    FileHistory& History() const;
+    HelpLauncher& Help() const;
+    CScreenRegistry& Registry() const;
+    PbxIdentity& Identity() const;
+    Clock& GetClock() const { return m_clock; }
+    SerialPorts& Ports() const { return m_ports; }
+
+signals:
+    // The data and the PBX identity are already as the state requires. Also emitted when the state is set again.
+    void WorkStateChanged(qvhr::WorkState state);
+    // After WorkStateChanged: the PBX has never been set up.
+    void QuickSetupDue();
+    // After those two: a software install goes on with this step. Whoever cancels it disconnects.
+    void InstallContinuationDue(qvhr::InstallMode mode);
+    void LanguageChanged();
+    void ErrorReported(qvhr::ErrorPair error);
+
+private:
+    struct Services;
+
+    bool ReadInstallation();
+    void DropStaleData();
+    void ContinueInstall();
+
+    Clock& m_clock;
+    SerialPorts& m_ports;
+    WorkState m_workState = WorkState::Started;
+    Level m_level = Level::None;
+    bool m_loggedOn = false;
+    ModelCode m_model = 0;
+    PbxType m_pbxType = PbxType::Other;
+    Language m_language = Language::British;
+    std::uint32_t m_installLanguage = 0;
+    ConnectionMode m_connectionMode = ConnectionMode::None;
+    ConsolePaths m_paths;
+    QPointer<QWidget> m_mainWindow;
+    std::unique_ptr<Services> m_services;
+};
+
+} // namespace qvhr

@@ -1,0 +1,54 @@
+#include "framework/HelpLauncher.h"
+
+#include "base/DelimitedFields.h"
+#include "framework/CScreenRegistry.h"
+#include "framework/Console.h"
+#include "platform/Files.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace qvhr {
+
+namespace {
+constexpr int IndexPage = 1;
+}
+
+bool HelpLauncher::LoadScreenHelpTable()
+{
+    m_pages.clear();
+    m_folder = m_console.GetHelpFolder();
+    const auto content = ReadFileContent(m_folder + "/Screenhelp.ini");
+    if (!content)
+        return false;
+    for (const QByteArray& line : SplitLines(*content)) {
+        const QByteArrayList fields = SplitDelimitedFields(line, ',');
+        if (!fields.value(1).isEmpty())
+            m_pages[fields[0].toInt()] = m_folder + '/' + m_console.ToUnicode(fields[1]);
+    }
+    return true;
+}
+
+QString HelpLauncher::GetScreenHelpFile(int helpId)
+{
+    if (m_pages.empty() || m_folder != m_console.GetHelpFolder())
+        LoadScreenHelpTable();
+    if (helpId == 0)
+        helpId = static_cast<int>(m_console.Registry().GetCurrentScreenNumber());
+    // Until a screen has been opened there is no current one.
+    const auto found = m_pages.find(helpId != 0 ? helpId : IndexPage);
+    return found == m_pages.end() ? QString() : found->second;
+}
+
+void HelpLauncher::ShowHelpPage(int helpId)
+{
+    if (const QString path = GetScreenHelpFile(helpId); !path.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void HelpLauncher::ShowHelpIndex()
+{
+    ShowHelpPage(IndexPage);
+}
+
+} // namespace qvhr

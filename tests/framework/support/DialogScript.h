@@ -1,0 +1,86 @@
+// Plays the user's side of modal dialogs. The expected dialogs are listed beforehand, in the order in which they
+// open; one that nobody expected fails the test and is cancelled, so a test never hangs in a dialog.
+#pragma once
+
+#include "framework/CDlgMessageDialog.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <typeinfo>
+#include <vector>
+
+namespace qvhr::test {
+
+struct ShownMessage {
+    QString code; // eight hexadecimal digits, empty for a message without a code
+    QString text; // with the line of the code
+    QString title;
+    MessageIcon icon;
+    MessageButtons buttons;
+};
+
+class DialogScript
+{
+public:
+    // Fails the test when an expected dialog has not come.
+    ~DialogScript();
+
+    // The next dialog is a message with this code ("01213501").
+    void ExpectMessage(const QString& code, DialogResult answer = DialogResult::Ok);
+    // The next dialog is a message that begins with this text.
+    void ExpectMessage(TextId text, DialogResult answer = DialogResult::Ok);
+    // The next dialog is any message.
+    void AnswerMessage(DialogResult answer = DialogResult::Ok);
+    // The next dialog asks for a file. An empty path cancels it.
+    void AnswerFileDialog(const QString& path);
+
+    // The next dialog is a `Dialog`, which `drive` works once it shows. The dialogs that `drive` causes come after it.
+    template <class Dialog>
+    void ExpectDialog(std::function<void(Dialog&)> drive)
+    {
+        Expect(typeid(Dialog).name(), IsA<Dialog>, [drive](QDialog& dialog) { drive(dynamic_cast<Dialog&>(dialog)); });
+    }
+
+    // Dialogs of this class may come at any time and end by themselves, as hidden ones always may.
+    template <class Dialog>
+    void LetRun()
+    {
+        m_selfEnding.push_back(IsA<Dialog>);
+    }
+
+    const std::vector<ShownMessage>& ShownMessages() const { return m_messages; }
+    // The codes of the messages so far.
+    QStringList ShownCodes() const;
+    bool AllDialogsCame() const { return m_steps.empty(); }
+
+protected:
+    void WatchDialogsOf(Console& console);
+
+private:
+    using Match = std::function<bool(QDialog&)>;
+    using Drive = std::function<void(QDialog&)>;
+    struct Step {
+        QString name;
+        Match matches;
+        Drive drive;
+    };
+
+    template <class Dialog>
+    static bool IsA(QDialog& dialog)
+    {
+        return dynamic_cast<Dialog*>(&dialog) != nullptr;
+    }
+
+    void Expect(const QString& name, Match matches, Drive drive);
+    void ExpectMessageThat(const QString& name, std::function<bool(CDlgMessageDialog&)> matches, DialogResult answer);
+    void Play(QDialog& dialog);
+
+    Console* m_watched = nullptr;
+    std::deque<Step> m_steps;
+    std::vector<Match> m_selfEnding;
+    std::vector<ShownMessage> m_messages;
+};
+
+} // namespace qvhr::test
