@@ -1,0 +1,115 @@
+#include "controls/CEditCtrlEx.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QScopeGuard>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace qvhr::test {
+
+namespace {
+
+void Paste(QWidget& edit, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace
+
+TEST(CharFilter, KeepsEachClassInItsOwnForm)
+{
+    const struct {
+        CharFilter filter;
+        QString text;
+        QString kept;
+    } cases[] = {
+        {{CharMask::Any}, "-Café 電話1.2.", "-Café 1.2."},
+        {{CharMask::Digits}, "12a٣3", "123"},
+        {{CharMask::Hex}, "0afGF9", "0AFF9"},
+        {{CharMask{5}}, "12a*#", "12*"},
+        {{CharMask{0x11}}, "1Xxp", "1xx"},
+        {{CharMask{941}}, "-[9]p*#fxa", "-[9]P*#F"},
+        {{.mask = CharMask::DialString, .leadingMarks = false}, "a--[5-]", "5-]"},
+        {{CharMask::Digits, 3}, "1-2-3-4", "123"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(each.filter.Apply(each.text), each.kept);
+}
+
+TEST(CharFilter, KeepsTheFirstDecimalSeparatorOfTheLocale)
+{
+    const auto restore = qScopeGuard([previous = QLocale()] { QLocale::setDefault(previous); });
+    QLocale::setDefault(QLocale::German);
+    EXPECT_EQ(CharFilter{CharMask{65}}.Apply(u"1.0,2,3"), "10,23");
+}
+
+TEST(CEditCtrlEx, FiltersTypingAndPastingBeforeAnyoneHearsOfIt)
+{
+    CEditCtrlEx edit;
+    edit.SetMode(CharMask::DialString);
+    QStringList heard;
+    QObject::connect(&edit, &QLineEdit::textEdited, [&](const QString& text) { heard << text; });
+
+    QTest::keyClicks(&edit, "-1ap");
+    EXPECT_EQ(edit.text(), "1P");
+    edit.selectAll();
+    QTest::keyClicks(&edit, "z");
+    EXPECT_EQ(edit.selectedText(), "1P") << "a refused key must not delete the selection";
+
+    edit.setCursorPosition(1);
+    Paste(edit, "2a3");
+    EXPECT_EQ(edit.text(), "123P");
+    EXPECT_EQ(edit.cursorPosition(), 3);
+    heard.removeAll("");
+    EXPECT_EQ(heard, (QStringList{"1", "1P", "123P"}));
+}
+
+TEST(CEditCtrlEx, LimitsWhatIsEnteredButNeverCutsAStoredText)
+{
+    CEditCtrlEx edit;
+    edit.SetMode(CharMask::Digits);
+    edit.SetMaxLength(4);
+    edit.setText("12-345678");
+    EXPECT_EQ(edit.text(), "12-345678");
+
+    edit.setText("123456");
+    edit.setCursorPosition(2);
+    QTest::keyClicks(&edit, "2");
+    EXPECT_EQ(edit.text(), "123456");
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), "13456");
+
+    edit.setSelection(1, 3);
+    Paste(edit, "7-8-9");
+    EXPECT_EQ(edit.text(), "1786");
+
+    edit.setText("123456");
+    edit.selectAll();
+    Paste(edit, "1234567");
+    EXPECT_EQ(edit.text(), "1234");
+}
+
+TEST(CEditCtrlEx, ShowsASecretOnlyWhileItIsEdited)
+{
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    auto* secret = new CEditCtrlEx(&window);
+    secret->SetSecret(true);
+    secret->setText("1234");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_FALSE(secret->displayText().contains('1'));
+
+    QTest::keyClick(other, Qt::Key_Tab);
+    EXPECT_EQ(secret->displayText(), "1234");
+    QTest::keyClick(secret, Qt::Key_Tab);
+    EXPECT_FALSE(secret->displayText().contains('1'));
+
+    secret->setReadOnly(true);
+    QTest::keyClick(other, Qt::Key_Tab);
+    EXPECT_FALSE(secret->displayText().contains('1'));
+}
+
+} // namespace qvhr::test
