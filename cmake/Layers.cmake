@@ -29,6 +29,8 @@ function(qvhr_add_layer name)
     endif()
     # Without this a layer would wait for the ones below it to be linked before it compiles.
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF DEFINE_SYMBOL "")
+    # moc is otherwise run again only when a file that it knows has changed, and a new header would be passed over.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
 
     set(include_root ${CMAKE_BINARY_DIR}/layers/${name})
     file(MAKE_DIRECTORY ${include_root})

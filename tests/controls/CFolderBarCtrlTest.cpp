@@ -94,7 +94,8 @@ TEST_F(FolderBar, TheKeyboardReachesEveryItem)
 {
     navigation.resize(165, 240);
     Settle();
-    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+    for (const Qt::Key key :
+         {Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
         QTest::keyClick(&bar, key);
     EXPECT_THAT(chosen, ElementsAre(std::pair(1200, 1204)));
     EXPECT_TRUE(bar.Layout().inside.contains(Item(3)));
