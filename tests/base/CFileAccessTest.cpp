@@ -1,0 +1,116 @@
+#include "base/CFileAccess.h"
+
+#include "base/Settings.h"
+#include "tests/platform/support/FileSizeLimit.h"
+#include "tests/support/TemporaryHome.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace qvhr::test {
+
+class FileAccess : public testing::Test
+{
+protected:
+    FileAccess()
+    {
+        WriteSetting(setting::CheckDiskSize, 1);
+        WriteWholeFile(m_path, "old");
+    }
+
+    void ExpectUntouched() const
+    {
+        EXPECT_EQ(ReadWholeFile(m_path), "old");
+        EXPECT_EQ(ListFilesInFolder(HomePath("files")), QStringList("site.qvd"));
+    }
+
+    const QString m_path = HomePath("files/site.qvd");
+    CFileAccess m_file;
+};
+
+TEST_F(FileAccess, ReadsLinesWithEitherEndAndReportsAShortRead)
+{
+    WriteWholeFile(m_path, "one\r\n\ntwo\nrest");
+    ASSERT_EQ(m_file.OpenTextFile(m_path), FileResult::Ok);
+
+    QByteArray bytes;
+    for (const char* line : {"one", "", "two"}) {
+        EXPECT_EQ(m_file.ReadLine(bytes), FileResult::Ok);
+        EXPECT_EQ(bytes, line);
+    }
+    EXPECT_EQ(m_file.ReadBytes(bytes, 1), FileResult::Ok);
+    EXPECT_EQ(m_file.ReadBytes(bytes, std::numeric_limits<qsizetype>::max()), FileResult::EndOfFile);
+    EXPECT_EQ(bytes, "est");
+    EXPECT_EQ(m_file.ReadLine(bytes), FileResult::EndOfFile);
+    EXPECT_EQ(m_file.WriteBytes("x"), FileResult::NotOpen);
+}
+
+TEST_F(FileAccess, ReportsWhatCannotBeOpenedOrFound)
+{
+    QByteArray line;
+    EXPECT_EQ(m_file.OpenTextFile(""), FileResult::EmptyPath);
+    EXPECT_EQ(m_file.OpenTextFile(HomePath("missing")), FileResult::NotOpen);
+    EXPECT_EQ(m_file.ReadLine(line), FileResult::NotOpen);
+    EXPECT_EQ(SaveFileContent(HomePath("missing/file"), "x"), FileResult::NotOpen);
+    EXPECT_EQ(SaveFileContent(HomePath("files"), "x"), FileResult::NotOpen);
+    EXPECT_EQ(RemoveFileNoThrow(HomePath("missing")), FileResult::NotRemoved);
+    EXPECT_FALSE(GetFileSizeByPath(HomePath("missing")));
+    EXPECT_FALSE(ListFilesInFolder(HomePath("missing")));
+    EXPECT_FALSE(ListFilesInFolder(""));
+    EXPECT_TRUE(CheckDiskSize(HomePath("missing/deeper/file")));
+}
+
+TEST_F(FileAccess, TheOldFileStaysUntilTheNewOneIsClosed)
+{
+    {
+        CFileAccess abandoned;
+        ASSERT_EQ(abandoned.OpenTextFile(m_path, FileMode::Replace), FileResult::Ok);
+        EXPECT_EQ(abandoned.WriteBytes("lost"), FileResult::Ok);
+    }
+    ExpectUntouched();
+
+    EXPECT_EQ(SaveFileContent(m_path, "new\n"), FileResult::Ok);
+    EXPECT_EQ(AppendFileContent(m_path, "more\n"), FileResult::Ok);
+    EXPECT_EQ(ReadWholeFile(m_path), "new\nmore\n");
+}
+
+TEST_F(FileAccess, WithoutADiskLimitEveryWriteIsRefused)
+{
+    RemoveSetting(setting::CheckDiskSize);
+
+    EXPECT_EQ(SaveFileContent(m_path, "new"), FileResult::DiskFull);
+    EXPECT_EQ(AppendFileContent(m_path, "new"), FileResult::DiskFull);
+    ExpectUntouched();
+}
+
+TEST_F(FileAccess, OneShortWriteFailsTheWholeFile)
+{
+    ASSERT_EQ(m_file.OpenTextFile(m_path, FileMode::Replace), FileResult::Ok);
+    const FileResult shortWrite = [&] {
+        const FileSizeLimit limit(4);
+        return m_file.WriteBytes("more than four bytes");
+    }();
+
+    EXPECT_EQ(shortWrite, FileResult::DiskFull);
+    EXPECT_EQ(m_file.WriteBytes("there is room again"), FileResult::DiskFull);
+    EXPECT_EQ(m_file.Close(), FileResult::DiskFull);
+    ExpectUntouched();
+}
+
+TEST_F(FileAccess, NewFilesAreForTheOwnerAndOldOnesKeepTheirPermissions)
+{
+    constexpr QFile::Permissions Others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+
+    ASSERT_EQ(SaveFileContent(m_path, "x"), FileResult::Ok);
+    ASSERT_EQ(SaveFileContent(HomePath("saved"), "x"), FileResult::Ok);
+    ASSERT_EQ(AppendFileContent(HomePath("log"), "x"), FileResult::Ok);
+
+    EXPECT_EQ(QFile::permissions(m_path) & Others, QFile::ReadGroup);
+    for (const char* name : {"saved", "log", "machine.ini"})
+        EXPECT_FALSE(QFile::permissions(HomePath(name)) & Others) << name;
+}
+
+} // namespace qvhr::test
