@@ -38,6 +38,7 @@ private:
 CEditCtrlEx::CEditCtrlEx(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new Validator(*this));
+    connect(this, &QLineEdit::selectionChanged, this, [this] { m_selectionBeforeEdit = selectionLength(); });
 }
 
 void CEditCtrlEx::SetSecret(bool secret)
@@ -74,8 +75,8 @@ void CEditCtrlEx::focusOutEvent(QFocusEvent* event)
 void CEditCtrlEx::FilterEdit(QString& edited, int& caret) const
 {
     const qsizetype tailLength = edited.size() - caret;
-    const QString oldHead =
-        m_filter.Clean(m_textBeforeEdit.left(std::max<qsizetype>(0, m_textBeforeEdit.size() - tailLength)));
+    const qsizetype oldHeadLength = m_textBeforeEdit.size() - m_selectionBeforeEdit - tailLength;
+    const QString oldHead = m_filter.Clean(m_textBeforeEdit.left(std::max<qsizetype>(0, oldHeadLength)));
     const QString head = m_filter.Clean(edited.left(caret));
     edited = m_filter.Clean(edited);
 

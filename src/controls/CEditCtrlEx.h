@@ -40,6 +40,7 @@ private:
 
     CharFilter m_filter{.leadingMarks = false};
     QString m_textBeforeEdit;
+    int m_selectionBeforeEdit = 0; // its length
     bool m_secret = false;
 };
 
