@@ -34,11 +34,6 @@ DialFaults IsDialString(QByteArray& dial, int maximumLength)
     return faults;
 }
 
-QByteArray PadTextToWidth(const QByteArray& text, int width, char fill)
-{
-    return text.isEmpty() ? text : text.leftJustified(width, fill);
-}
-
 void SortStringArray(QStringList& texts)
 {
     texts.sort(Qt::CaseSensitive);

@@ -26,9 +26,6 @@ struct DialFaults {
 // `maximumLength` of them, and from the second on every 'S', '[' and ']' rewritten as '[' and ']' in turn.
 DialFaults IsDialString(QByteArray& dial, int maximumLength);
 
-// Fills a text up to the width at its end. An empty text stays empty.
-QByteArray PadTextToWidth(const QByteArray& text, int width, char fill);
-
 // Ascending by character code, whatever the locale: capitals come before small letters.
 void SortStringArray(QStringList& texts);
 
