@@ -12,12 +12,27 @@
 #include <QByteArrayList>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 namespace qvhr {
 
+class BlockStream;
+class CClsDevice;
 class Clock;
 class SerialPorts;
+enum class BlockResult : std::uint8_t;
+enum class Command;
+struct AnswerRule;
+struct CommSettings;
+struct ConsoleSide;
+struct FrameType;
+struct LinkEvent;
+struct LinkSide;
+struct Outcome;
+struct Packet;
+struct Reply;
+struct Request;
 
 struct VersionAnswer {
     bool ok = false;
@@ -92,6 +107,104 @@ public:
 
     bool DemandModelSetting(CommRecipient requester, std::uint8_t model);
     Status AnswerModelSetting();
+
+private:
+    using Milliseconds = std::chrono::milliseconds;
+
+    // Start and end: CClsCommunication.cpp, engine/CommSettings.cpp.
+    void CommunicationInit(Clock& clock, SerialPorts& ports, const QString& usbFolder);
+    void CommunicationEnd();
+    static CommSettings GetCommRegData();
+    static void GetCommTimeOut(CommSettings& settings);
+    static void GetCommRetryMax(CommSettings& settings);
+    static void GetCommRetryBT(CommSettings& settings);
+    static void GetCommUsbOpenData(CommSettings& settings);
+
+    // Between the console's thread and the receive thread: engine/Handover.cpp.
+    bool PassGate();
+    bool CommCheckStatus() const;
+    bool Start(CommRecipient requester, CommMessage message, std::function<Outcome()> exchange);
+    void RunOnLink(std::function<void()> job);
+    void AbandonExchange();
+    bool IsAbandoned() const;
+    void PostToConsole(std::function<void()> letter);
+    void Finish(const Outcome& outcome);
+    void ReportUnasked(Status status);
+    void Report(CommResult result, Status status);
+    Status TakeStatus();
+
+    // Everything below runs on the receive thread, except for the first half of a connect.
+
+    // Opening and closing the link: engine/Connecting.cpp.
+    Status CheckConnectInfo(const SConnectInfo& info, bool withoutDialling, bool modemIsReady) const;
+    std::shared_ptr<CClsDevice> SetDeviceRoot(const SConnectInfo& info);
+    Outcome DeviceOpen(std::shared_ptr<CClsDevice> device, bool withoutDialling);
+    Outcome ConncetionModem(bool withoutDialling, bool modemIsReady);
+    Outcome LogIn();
+    Outcome ReadVersion(SVersionInfo version);
+    Outcome FailLogIn(Command step, Status status, const SVersionInfo& version);
+    void CommErrDisconnect(bool sendFrame);
+    void CommDiscconectDevice();
+    void CloseDevice();
+
+    // The exchanges of several frames, and the PBX's own: engine/Streams.cpp.
+    Outcome CommRecvSysShowData();
+    Outcome CommRecvTraceData();
+    Status ReceiveBlock(Command command, BlockStream& stream);
+    bool Acknowledge(Command command, BlockResult result, std::uint16_t sequence);
+    Status Download(std::uint8_t kind, const QByteArray& data, std::uint16_t checkValue);
+    void ServeIdleLink();
+    void CommRecvAliveCheck(Status check);
+
+    // One frame each. Those that give a Reply or a Status wait for the answer: engine/Senders.cpp.
+    Status CommSendMdmInitialize();
+    Status CommSendMdmOffHook();
+    Status CommSendMdmDial();
+    Status CommSendMdmInit();
+    Status CommSendMdmOnline();
+    Status CommSendMdmEscape();
+    Status CommSnedMdmOnHook();
+    Reply CommSendBackSpace();
+    Reply CommSendPassWord();
+    Reply CommSendVersion();
+    Reply CommSendBootVersion();
+    Status CommSendDwnLoadStart(std::uint8_t kind);
+    Status CommSendDwnLoadData(const QByteArray& data, std::uint32_t offset);
+    Status CommSendDwnLoadEnd(std::uint16_t checkValue);
+    Status CommSendSysEdit(std::uint8_t option, const QByteArray& text);
+    Status CommSendSysShow(std::uint8_t option, const QByteArray& text);
+    Status CommSendModel(std::uint8_t model);
+    Status CommSendReset(std::uint8_t mode);
+    Reply CommSendMemoryRead(std::uint32_t address, std::uint8_t length);
+    Status CommSendMemoryWrite(std::uint32_t address, const QByteArray& data);
+    Status CommSendTrace();
+    bool CommSendSysShowData(BlockResult result, std::uint16_t sequence);
+    bool CommSendTraceData(BlockResult result, std::uint16_t sequence);
+    bool CommSendAliveCheck();
+    bool CommSendLengthErr(FrameType damaged);
+    bool CommSendChkSamErr(FrameType damaged);
+    void CommSendDisConnect();
+
+    // Waiting for answers, with time-outs, error frames and retries: engine/Answers.cpp.
+    bool Transmit(Command command, const QByteArray& bytes);
+    Status AskModem(Command command, const QByteArray& text);
+    Reply Ask(const Request& request);
+    Reply CommRecvData(const Request& request);
+    Reply AwaitReply(const Request& request, Milliseconds limit, Status timeOut);
+    bool AnswerDamagedFrame(const AnswerRule& rule, Status status);
+    bool Resend(const Request& request, Status status);
+    bool CommRetryCntCheck(unsigned& retries);
+    bool CommTimeOutRetry(const AnswerRule& rule);
+    Status Absorb(const LinkEvent& event);
+    void AbsorbWaitingEvents();
+    std::optional<Packet> TakePacket();
+    void CommMsgQueInit();
+    void CommTimmerThreadStart(Milliseconds limit);
+    void CommTimmerThreadEnd();
+    void WaitTimmer(Milliseconds length);
+
+    std::unique_ptr<ConsoleSide> m_console;
+    std::unique_ptr<LinkSide> m_link;
 };
 
 } // namespace qvhr

@@ -127,7 +127,6 @@ enum class Status : int {
 
     PortNotOpened = 203,
     NoDataSetReady = 204,
-    CarrierLost = 204,
     PortSettingsRefused = 205,
     PortNotStarted = 206,
 

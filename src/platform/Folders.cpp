@@ -15,6 +15,13 @@ QString ProgramFolderIn(QStandardPaths::StandardLocation location)
     return home.isEmpty() ? QStandardPaths::writableLocation(location) + "/qvhra516" : QDir(home).absolutePath();
 }
 
+QString BesideProgram(const QString& relativePath)
+{
+    // Asked of the system, not of the application object, which a user of QVHRCOMM need not have.
+    const QString programFolder = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).path();
+    return QDir::cleanPath(programFolder + "/../" + relativePath);
+}
+
 } // namespace
 
 QString SettingsFolder()
@@ -29,9 +36,12 @@ QString DataFolder()
 
 QString ShippedPath(const QString& relativePath)
 {
-    // Asked of the system, not of the application object, which a user of QVHRCOMM need not have.
-    const QString programFolder = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).path();
-    return QDir::cleanPath(programFolder + "/../share/qvhra516/" + relativePath);
+    return BesideProgram("share/qvhra516/" + relativePath);
+}
+
+QString LibraryFolder()
+{
+    return BesideProgram("lib/qvhra516");
 }
 
 QString DocumentsFolder()

@@ -17,6 +17,9 @@ QString DataFolder();
 // A read-only file or folder that ships with the program, found relative to the program's own file.
 QString ShippedPath(const QString& relativePath = {});
 
+// Holds QVHRCOMM and the libraries that it loads.
+QString LibraryFolder();
+
 QString DocumentsFolder();
 
 // Makes the folder, for its owner only, and any missing folders above it. True when it exists afterwards.

@@ -1,5 +1,6 @@
 #include "platform/SerialPorts.h"
 
+#include "platform/SettingsStore.h"
 #include "platform/SystemSerialPort.h"
 
 #include <QSerialPortInfo>
@@ -7,6 +8,8 @@
 namespace qvhr {
 
 namespace {
+
+constexpr const char* PortsKey = "SerialPorts";
 
 struct NamedPort {
     QString name;
@@ -16,6 +19,9 @@ struct NamedPort {
 std::vector<NamedPort> ListPorts()
 {
     std::vector<NamedPort> ports;
+    const SettingsStore settings(SettingsScope::Machine);
+    for (const QString& name : settings.Names(PortsKey))
+        ports.push_back({name, settings.Text(PortsKey, name).value_or(QString())});
     for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
         ports.push_back({port.portName(), port.systemLocation()});
     std::erase_if(ports, [](const NamedPort& port) { return port.name.size() > SerialPorts::MaxNameLength; });
