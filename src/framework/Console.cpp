@@ -1,7 +1,7 @@
 #include "framework/Console.h"
 
 #include "base/Settings.h"
-#include "comm/SConnectInfo.h"
+#include "comm/CClsCommunication.h"
 #include "data/PbxIdentity.h"
 #include "framework/CAppSettings.h"
 #include "framework/CScreenRegistry.h"
@@ -28,7 +28,7 @@ bool ReadPath(const PathSetting& setting, QString& path)
 } // namespace
 
 struct Console::Services {
-    explicit Services(Console& console) : help(console) {}
+    explicit Services(Console& console) : help(console), comm(console.GetClock(), console.Ports()) {}
 
     CAppSettings settings;
     UserSettings user;
@@ -39,6 +39,7 @@ struct Console::Services {
     CScreenRegistry registry;
     PbxIdentity identity;
     SConnectInfo connectInfo;
+    CClsCommunication comm;
 };
 
 Console::Console(Clock& clock, SerialPorts& ports)
@@ -230,6 +231,11 @@ HelpLauncher& Console::Help() const
 CScreenRegistry& Console::Registry() const
 {
     return m_services->registry;
+}
+
+CClsCommunication& Console::Comm() const
+{
+    return m_services->comm;
 }
 
 PbxIdentity& Console::Identity() const

@@ -15,6 +15,7 @@
 namespace qvhr {
 
 class CAppSettings;
+class CClsCommunication;
 class Clock;
 class CScreenRegistry;
 class FileHistory;
@@ -97,6 +98,7 @@ public:
     HelpLauncher& Help() const;
     CScreenRegistry& Registry() const;
     PbxIdentity& Identity() const;
+    CClsCommunication& Comm() const;
     Clock& GetClock() const { return m_clock; }
     SerialPorts& Ports() const { return m_ports; }
 

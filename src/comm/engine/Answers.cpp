@@ -205,7 +205,7 @@ void CClsCommunication::CommMsgQueInit()
 void CClsCommunication::CommTimmerThreadStart(Milliseconds limit)
 {
     if (limit > Milliseconds::zero())
-        m_link->timer.Start(limit);
+        m_link->timer.Start(limit, m_link->sender.Written());
 }
 
 void CClsCommunication::CommTimmerThreadEnd()

@@ -8,8 +8,7 @@
 
 namespace qvhr {
 
-struct CommSettings
-{
+struct CommSettings {
     using Milliseconds = std::chrono::milliseconds;
 
     static constexpr Milliseconds DefaultTimeOut{30'000};

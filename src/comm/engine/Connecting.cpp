@@ -17,7 +17,8 @@ using Mode = FrameAssembler::Mode;
 bool IsSameModem(const SConnectInfo& a, const SConnectInfo& b)
 {
     return a.linkKind == b.linkKind && a.portName.Text() == b.portName.Text() &&
-           a.modemInit.Text() == b.modemInit.Text() && CClsSerialDevice::SettingsOf(a) == CClsSerialDevice::SettingsOf(b);
+           a.modemInit.Text() == b.modemInit.Text() &&
+           CClsSerialDevice::SettingsOf(a) == CClsSerialDevice::SettingsOf(b);
 }
 
 // Whether the PBX answered and refused, and so is still listening for the DisConnect frame.
@@ -25,7 +26,8 @@ bool IsRefusal(Command step, Status status)
 {
     if (step == Command::BackSpace)
         return status == Status::OtherLengthReported || status == Status::OtherChecksumReported;
-    return status == Status::PasswordRefused || status == Status::VersionRefused || AnswerRuleOf(step).IsRetried(status);
+    return status == Status::PasswordRefused || status == Status::VersionRefused ||
+           AnswerRuleOf(step).IsRetried(status);
 }
 
 } // namespace

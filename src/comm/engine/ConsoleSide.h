@@ -23,16 +23,14 @@ enum class LinkState {
 };
 
 // How an exchange ended.
-struct Outcome
-{
+struct Outcome {
     Status status = Status::Ok;
     std::optional<int> firstLine;
     std::optional<SVersionInfo> version;
     QByteArray data;
 };
 
-struct ConsoleSide
-{
+struct ConsoleSide {
     Mailbox mailbox;
     CommRecipient mainWindow;
     CommRecipient requester;

@@ -12,8 +12,7 @@ namespace qvhr {
 
 class SerialPorts;
 
-struct LinkSide
-{
+struct LinkSide {
     LinkSide(Clock& clock, SerialPorts& serialPorts, QString usbLibraryFolder, CommSettings commSettings,
              std::function<void()> serveIdleLink)
         : settings(std::move(commSettings)), ports(serialPorts), usbFolder(std::move(usbLibraryFolder)),

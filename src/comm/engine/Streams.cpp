@@ -94,8 +94,8 @@ void CClsCommunication::CommRecvAliveCheck(Status check)
 {
     if (check == Status::Ok)
         WaitTimmer(pause::AroundAliveAnswer);
-    const bool sent = check == Status::Ok ? CommSendAliveCheck()
-                                                 : AnswerDamagedFrame(AnswerRuleOf(Command::AliveCheck), check);
+    const bool sent =
+        check == Status::Ok ? CommSendAliveCheck() : AnswerDamagedFrame(AnswerRuleOf(Command::AliveCheck), check);
     if (!(sent && m_link->sender.Flush()) && !m_link->device->IsLost())
         ReportUnasked(check == Status::Ok ? Status::AliveAnswerNotSent : Status::Failed);
     WaitTimmer(pause::AroundAliveAnswer);

@@ -11,8 +11,7 @@
 
 namespace qvhr {
 
-struct LinkEvent
-{
+struct LinkEvent {
     enum class Kind {
         Bytes, // a chunk read from a serial line
         Frame, // a whole frame from the USB library

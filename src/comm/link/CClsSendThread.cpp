@@ -5,8 +5,6 @@
 #include "comm/log/CClsLogoutThread.h"
 #include "comm/log/LogMasking.h"
 
-#include <future>
-
 namespace qvhr {
 
 void CClsSendThread::Send(CClsDevice& device, const QByteArray& bytes)
@@ -21,12 +19,12 @@ void CClsSendThread::Send(CClsDevice& device, const QByteArray& bytes)
     });
 }
 
-bool CClsSendThread::Flush()
+std::shared_future<bool> CClsSendThread::Written()
 {
     const auto flushed = std::make_shared<std::promise<bool>>();
-    std::future<bool> result = flushed->get_future();
+    std::shared_future<bool> result = flushed->get_future();
     m_thread.Post([this, flushed] { flushed->set_value(m_lastWriteSucceeded); });
-    return result.get();
+    return result;
 }
 
 } // namespace qvhr

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <future>
+
 namespace qvhr {
 
 class CClsDevice;
@@ -19,8 +21,9 @@ public:
     // The device must stay open until Flush has returned.
     void Send(CClsDevice& device, const QByteArray& bytes);
 
-    // Waits until everything has been handed to the device. False when the last write failed.
-    bool Flush();
+    // Ready when everything sent so far has been handed to the device. False when the last write failed.
+    std::shared_future<bool> Written();
+    bool Flush() { return Written().get(); }
 
 private:
     CClsRecvThread& m_receiver;

@@ -2,11 +2,12 @@
 
 namespace qvhr {
 
-void CClsTimerThread::Start(std::chrono::milliseconds limit)
+void CClsTimerThread::Start(std::chrono::milliseconds limit, std::shared_future<bool> written)
 {
     Cancel();
     m_running = m_clock.MakeSleeper();
-    m_thread.Post([this, limit, sleeper = m_running, timer = ++m_starts] {
+    m_thread.Post([this, limit, written, sleeper = m_running, timer = ++m_starts] {
+        written.wait_for(limit);
         if (sleeper->Sleep(limit, WaitKind::TimeOut))
             m_receiver.Post({.kind = LinkEvent::Kind::TimeOut, .timer = timer});
     });

@@ -4,6 +4,8 @@
 #include "comm/link/CClsRecvThread.h"
 #include "platform/Clock.h"
 
+#include <future>
+
 namespace qvhr {
 
 class CClsTimerThread
@@ -12,7 +14,8 @@ public:
     CClsTimerThread(Clock& clock, CClsRecvThread& receiver) : m_clock(clock), m_receiver(receiver) {}
     ~CClsTimerThread() { Cancel(); }
 
-    void Start(std::chrono::milliseconds limit);
+    // The time counts from when the device has taken the frame. A device that is stuck is given as long again.
+    void Start(std::chrono::milliseconds limit, std::shared_future<bool> written);
     void Cancel();
 
     // False for a time-out that was already on its way when its timer was cancelled.

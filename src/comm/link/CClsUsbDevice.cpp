@@ -29,10 +29,10 @@ void SetListener(CClsUsbDevice* device)
 Status StatusOfCode(int code)
 {
     constexpr int LastCodeCountedFromFailed = 15;
-    constexpr std::pair<int, int> Statuses[] = {{101, 191},       {102, 192}, {111, 193},
-                                                {112, 194},       {120, 195}, {123, 196},
-                                                {130, 197},       {133, 198}, {NotLoaded, 199},
-                                                {FunctionMissing, 200}, {202, 201}, {NoPbxFound, 203}};
+    constexpr std::pair<int, int> Statuses[] = {
+        {101, 191}, {102, 192},       {111, 193}, {112, 194},       {120, 195},
+        {123, 196}, {130, 197},       {133, 198}, {NotLoaded, 199}, {FunctionMissing, 200},
+        {202, 201}, {NoPbxFound, 203}};
     if (code >= 1 && code <= LastCodeCountedFromFailed)
         return static_cast<Status>(ToNumber(Status::Failed) + code);
     for (const auto& [known, status] : Statuses) {
@@ -44,10 +44,10 @@ Status StatusOfCode(int code)
 
 } // namespace
 
-CClsUsbDevice::CClsUsbDevice(const QString& libraryFolder, const QByteArray& hardwareId,
-                             CClsRecvThread& receiver, CClsLogoutThread& log)
-    : CClsDevice(LinkKind::Usb), m_library(QDir(libraryFolder).absoluteFilePath(usb::LibraryFileName)), m_receiver(receiver),
-      m_log(log)
+CClsUsbDevice::CClsUsbDevice(const QString& libraryFolder, const QByteArray& hardwareId, CClsRecvThread& receiver,
+                             CClsLogoutThread& log)
+    : CClsDevice(LinkKind::Usb), m_library(QDir(libraryFolder).absoluteFilePath(usb::LibraryFileName)),
+      m_receiver(receiver), m_log(log)
 {
     m_hardwareId = hardwareId;
 }

@@ -14,8 +14,8 @@ class CClsRecvThread;
 class CClsUsbDevice : public CClsDevice
 {
 public:
-    CClsUsbDevice(const QString& libraryFolder, const QByteArray& hardwareId,
-                  CClsRecvThread& receiver, CClsLogoutThread& log);
+    CClsUsbDevice(const QString& libraryFolder, const QByteArray& hardwareId, CClsRecvThread& receiver,
+                  CClsLogoutThread& log);
 
     Status Open() override;
     bool IsOpen() const override { return m_open; }

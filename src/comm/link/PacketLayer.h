@@ -23,8 +23,7 @@ public:
     void DiscardIncomplete();
 
 private:
-    struct Chunk
-    {
+    struct Chunk {
         qsizetype length;
         bool logged;
     };

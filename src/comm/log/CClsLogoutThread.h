@@ -16,8 +16,7 @@ namespace qvhr {
 
 class Clock;
 
-struct LogSettings
-{
+struct LogSettings {
     QString folder;
     std::uint32_t fileSizeLimit = 0;
 };

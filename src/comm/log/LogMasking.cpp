@@ -39,8 +39,8 @@ QByteArray MaskModemText(const Packet& packet)
 {
     const qsizetype lastLine = packet.bytes.lastIndexOf('\n', -2) + 1;
     const QByteArray line = packet.bytes.mid(lastLine);
-    const bool isText =
-        std::all_of(line.begin(), line.end(), [](char c) { return IsVisible(c) || c == ' ' || c == '\r' || c == '\n'; });
+    const bool isText = std::all_of(line.begin(), line.end(),
+                                    [](char c) { return IsVisible(c) || c == ' ' || c == '\r' || c == '\n'; });
     return isText ? MaskDamaged(packet).left(lastLine) + MaskSecrets(line) : MaskDamaged(packet);
 }
 

@@ -9,10 +9,8 @@
 
 namespace qvhr {
 
-struct AnswerRule
-{
-    struct Result
-    {
+struct AnswerRule {
+    struct Result {
         std::uint8_t byte;
         Status status;
     };

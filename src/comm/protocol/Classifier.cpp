@@ -20,8 +20,7 @@ constexpr int MemoryDataPosition = 9;
 constexpr int ReportLength = 6;
 
 // The PBX's complaint about one of our frames. An entry without a code stands for its whole group.
-struct Complaint
-{
+struct Complaint {
     std::uint8_t group;
     std::optional<std::uint8_t> code;
     Status length;

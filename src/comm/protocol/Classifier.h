@@ -13,15 +13,13 @@ namespace qvhr {
 class BlockStream;
 
 // What the console is waiting for: the answer to `frame`, or the next block of `stream`.
-struct Request
-{
+struct Request {
     Command command;
     QByteArray frame;
     BlockStream* stream = nullptr;
 };
 
-struct Reply
-{
+struct Reply {
     Status status = Status::Ok;
     QByteArray frame;
 };

@@ -8,8 +8,7 @@
 
 namespace qvhr {
 
-struct Packet
-{
+struct Packet {
     enum class Kind {
         Frame,       // as long as its first byte says; not checked yet
         ModemText,   // ends with a complete line

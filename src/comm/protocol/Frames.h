@@ -7,8 +7,7 @@
 
 namespace qvhr {
 
-struct FrameType
-{
+struct FrameType {
     std::uint8_t group = 0;
     std::uint8_t code = 0;
 

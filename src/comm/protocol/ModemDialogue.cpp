@@ -12,7 +12,8 @@ std::optional<qsizetype> FindLine(const QByteArray& text, std::initializer_list<
     for (qsizetype begin = text.indexOf('\n'); begin >= 0;) {
         const qsizetype end = text.indexOf('\n', begin + 1);
         const QByteArrayView line = QByteArrayView(text).sliced(begin + 1);
-        if (end >= 0 && std::any_of(words.begin(), words.end(), [&](const char* word) { return line.startsWith(word); }))
+        if (end >= 0 &&
+            std::any_of(words.begin(), words.end(), [&](const char* word) { return line.startsWith(word); }))
             return end + 1;
         begin = end;
     }
@@ -60,8 +61,8 @@ bool IsDiallable(const QByteArray& number)
 
 std::optional<qsizetype> FindResultEnd(const QByteArray& text)
 {
-    return FindLine(text, {"OK", "NG", "CONNECT", "ERROR", "BUSY", "NO CARRIER", "NO DIAL", "NO ANSWER", "DELAYED",
-                           "BLACKLISTED"});
+    return FindLine(
+        text, {"OK", "NG", "CONNECT", "ERROR", "BUSY", "NO CARRIER", "NO DIAL", "NO ANSWER", "DELAYED", "BLACKLISTED"});
 }
 
 bool IsExpectedResult(Command command, const QByteArray& text)

@@ -10,8 +10,7 @@
 
 namespace qvhr::modem {
 
-struct CommandRule
-{
+struct CommandRule {
     std::chrono::seconds limit;
     Status timeOut;
     Status notSent;

@@ -24,8 +24,7 @@ class SimulatedPorts : public SerialPorts
 {
 public:
     // What the port is like, and what the console has done to it.
-    struct Line
-    {
+    struct Line {
         QStringList names{"COM1"};
         bool opens = true;
         bool takesSettings = true;
