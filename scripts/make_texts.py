@@ -4,6 +4,8 @@
 Each *.txt there holds one text a line: id, name, wording. A wording that begins or ends with a blank, or is empty,
 stands in double quotes. A name of "-" makes no constant, for texts that only a table or a file refers to by number.
 Several ids that share a wording stand on one line, joined by commas; the name is that of the first.
+The entries of a list stand on one line too, under a run of ids that the name then stands for: either each in turn
+("10259..10260 HalfDays AM | PM") or as one wording with a number that counts up ("10390..10393 Times Setting {0}").
 """
 
 import re
@@ -11,7 +13,7 @@ import sys
 from dataclasses import dataclass
 from pathlib import Path
 
-LINE = re.compile(r'(\d+(?:,\d+)*)\s+([A-Z]\w*|-)\s+(.*\S)\s*')
+LINE = re.compile(r'(\d+\.\.\d+|\d+(?:,\d+)*)\s+([A-Z]\w*|-)\s+(.*\S)\s*')
 PLACEHOLDER = re.compile(r'%%|%0?\d*l?([duxXs])')
 ENCODING = 'ascii'  # The files are read in the model's code page, and only ASCII means the same in all of them.
 
@@ -21,12 +23,26 @@ class Text:
     id: int
     name: str
     wording: str
+    run_length: int = 0
 
 
 def entries(path):
     for number, line in enumerate(path.read_text(encoding='utf-8').splitlines(), 1):
         if line.strip() and not line.startswith('#'):
             yield f'{path}:{number}', line
+
+
+def texts_of(where, ids, name, wording):
+    if '..' not in ids:
+        return [Text(int(number), '-' if step else name, wording) for step, number in enumerate(ids.split(','))]
+    first, last = map(int, ids.split('..'))
+    count = last - first + 1
+    wordings = wording.split(' | ')
+    if len(wordings) == 1:
+        wordings = [re.sub(r'\{(\d+)\}', lambda start: str(int(start[1]) + step), wording) for step in range(count)]
+    if len(set(wordings)) != count or len(wordings) != count:
+        sys.exit(f'{where}: expected {count} different entries')
+    return [Text(first + step, '-' if step else name, entry, count) for step, entry in enumerate(wordings)]
 
 
 def read_areas(folder):
@@ -38,9 +54,7 @@ def read_areas(folder):
             if not match or not line.isascii():
                 errors.append(f'{where}: expected an id, a name and a wording, in ASCII')
                 continue
-            wording = re.sub(r'^"(.*)"$', r'\1', match[3])
-            for position, number in enumerate(match[1].split(',')):
-                text = Text(int(number), '-' if position else match[2], wording)
+            for text in texts_of(where, match[1], match[2], re.sub(r'^"(.*)"$', r'\1', match[3])):
                 for key in {text.id, text.name} - {'-'}:
                     if first_seen.setdefault(key, where) != where:
                         errors.append(f'{where}: {key} is already used at {first_seen[key]}')
@@ -51,6 +65,8 @@ def read_areas(folder):
 
 
 def constant(text):
+    if text.run_length:
+        return f'inline constexpr TextRun {text.name}{{TextId{{{text.id}}}, {text.run_length}}};\n'
     kinds = ["'s'" if kind == 's' else "'d'" for kind in PLACEHOLDER.findall(text.wording) if kind]
     if kinds:
         return f'inline constexpr FormatId<{", ".join(kinds)}> {text.name}{{TextId{{{text.id}}}}};\n'
