@@ -1,0 +1,23 @@
+#include "controls/grid/GridEditor.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace qvhr {
+
+void GridEditor::Type(const EditStart& start) const
+{
+    if (start.typed.isEmpty())
+        return;
+    QKeyEvent press(QEvent::KeyPress, start.key, Qt::NoModifier, start.typed);
+    QCoreApplication::sendEvent(&Widget(), &press);
+}
+
+void GridEditor::ReportDone() const
+{
+    // The handler destroys this editor.
+    const auto done = m_done;
+    done();
+}
+
+} // namespace qvhr

@@ -1,0 +1,75 @@
+#include "controls/grid/GridListEditor.h"
+
+#include "controls/CEditCtrlEx.h"
+#include "controls/grid/CGridCellCombo.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QScrollBar>
+
+namespace qvhr {
+
+GridListEditor::GridListEditor(const CGridCellCombo& cell, QWidget* parent) : m_list(new QComboBox(parent))
+{
+    // A list that drops down below the cell; the menu that some styles show instead ignores the number of rows.
+    m_list->setStyleSheet("QComboBox { combobox-popup: 0; }");
+    m_list->setMaxVisibleItems(cell.GetVisibleRows());
+    m_list->addItems(cell.GetOptions());
+    m_list->setCurrentIndex(cell.GetCurrentIndex().value_or(-1));
+    m_list->setPlaceholderText(cell.GetText());
+    if (cell.GetStyle() == ComboStyle::DropDown) {
+        auto* edit = new CEditCtrlEx;
+        edit->SetFilter({cell.GetCharMask(), cell.GetMaxLength()});
+        m_list->setLineEdit(edit);
+        m_list->setCompleter(nullptr);
+        m_list->setInsertPolicy(QComboBox::NoInsert);
+        m_list->setEditText(cell.GetText());
+        edit->setPlaceholderText({});
+    }
+
+    // The arrow keys activate entries too, but only a choice from the open list settles the matter.
+    m_list->installEventFilter(this);
+    m_list->view()->installEventFilter(this);
+    connect(m_list, &QComboBox::activated, this, [this] {
+        if (m_droppedDown)
+            ReportDone();
+    });
+}
+
+QWidget& GridListEditor::Widget() const
+{
+    return *m_list;
+}
+
+void GridListEditor::Start(const EditStart& start)
+{
+    QAbstractItemView& entries = *m_list->view();
+    entries.setMinimumWidth(entries.sizeHintForColumn(0) + 2 * entries.verticalScrollBar()->sizeHint().width());
+    if (QLineEdit* edit = m_list->lineEdit(); edit && start.key != Qt::Key_Backspace)
+        edit->selectAll();
+    if (start.byMouse && !m_list->isEditable())
+        m_list->showPopup();
+    else
+        Type(start);
+}
+
+std::optional<CellValue> GridListEditor::Finish(bool escaped)
+{
+    m_droppedDown = false;
+    m_list->hidePopup();
+    const int index = m_list->currentIndex();
+    if (escaped || (index < 0 && !m_list->isEditable()))
+        return std::nullopt;
+    return CellValue{.text = m_list->currentText(), .index = index >= 0 ? std::optional(index) : std::nullopt};
+}
+
+bool GridListEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_list && event->type() == QEvent::Show)
+        m_droppedDown = true;
+    else if (watched == m_list && (event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel))
+        m_droppedDown = false;
+    return false;
+}
+
+} // namespace qvhr

@@ -1,0 +1,107 @@
+#include "controls/grid/GridScrolling.h"
+
+#include "controls/grid/GridModel.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <utility>
+
+namespace qvhr {
+
+namespace {
+
+// Rows that overshoot by no more than this are not worth a scroll bar.
+constexpr int VerticalSlack = 2;
+
+bool NeedsBar(const GridAxis& axis, int room, int slack)
+{
+    return axis.Extent() > room + slack && axis.FixedExtent() < room && axis.FixedExtent() < axis.Extent();
+}
+
+void SetUpBar(QScrollBar& bar, const GridAxis& axis, int room, bool needed)
+{
+    bar.setPageStep(std::max(1, room - axis.FixedExtent()));
+    bar.setRange(0, needed ? axis.Extent() - room : 0);
+}
+
+void StepByLines(QScrollBar& bar, const GridAxis& axis)
+{
+    QObject::connect(&bar, &QScrollBar::actionTriggered, &bar, [&bar, &axis](int action) {
+        if (action == QScrollBar::SliderSingleStepAdd || action == QScrollBar::SliderSingleStepSub)
+            bar.setSliderPosition(axis.ScrollAfterLine(action == QScrollBar::SliderSingleStepAdd ? 1 : -1));
+    });
+}
+
+} // namespace
+
+GridScrolling::GridScrolling(QAbstractScrollArea& area, GridModel& model) : m_area(area), m_model(model)
+{
+    StepByLines(*area.verticalScrollBar(), model.Rows());
+    StepByLines(*area.horizontalScrollBar(), model.Columns());
+}
+
+void GridScrolling::ResetScrollBars()
+{
+    QScrollBar& vertical = *m_area.verticalScrollBar();
+    QScrollBar& horizontal = *m_area.horizontalScrollBar();
+    const QSize whole = m_area.maximumViewportSize();
+
+    // Each bar takes room that may call for the other.
+    bool needsVertical = false;
+    bool needsHorizontal = false;
+    QSize room = whole;
+    for (int pass = 0; pass < 3; ++pass) {
+        needsVertical |= NeedsBar(m_model.Rows(), room.height(), VerticalSlack);
+        needsHorizontal |= NeedsBar(m_model.Columns(), room.width(), 0);
+        room = whole - QSize(needsVertical ? vertical.sizeHint().width() : 0,
+                             needsHorizontal ? horizontal.sizeHint().height() : 0);
+    }
+    SetUpBar(vertical, m_model.Rows(), room.height(), needsVertical);
+    SetUpBar(horizontal, m_model.Columns(), room.width(), needsHorizontal);
+
+    // For the wheel over a bar, which goes by pixels.
+    vertical.setSingleStep(m_model.DefaultCell(false, false).GetHeight());
+    horizontal.setSingleStep(m_model.DefaultCell(false, false).GetHeight());
+}
+
+void GridScrolling::FollowScrollBars()
+{
+    m_model.Rows().SetScroll(m_area.verticalScrollBar()->value());
+    m_model.Columns().SetScroll(m_area.horizontalScrollBar()->value());
+}
+
+void GridScrolling::EnsureVisible(CGridCellPos cell)
+{
+    if (!m_area.isVisible()) {
+        m_wanted = cell;
+    } else if (m_model.Has(cell)) {
+        const QSize view = m_area.viewport()->size();
+        m_area.horizontalScrollBar()->setValue(m_model.Columns().ScrollToShow(cell.column, view.width()));
+        m_area.verticalScrollBar()->setValue(m_model.Rows().ScrollToShow(cell.row, view.height()));
+    }
+}
+
+void GridScrolling::Shown()
+{
+    ResetScrollBars();
+    EnsureVisible(std::exchange(m_wanted, {}));
+}
+
+void GridScrolling::Wheel(QWheelEvent& event)
+{
+    // With nothing to scroll, the wheel is left to the form around the grid.
+    QScrollBar& bar = *m_area.verticalScrollBar();
+    event.setAccepted(bar.maximum() > 0 && event.angleDelta().y() != 0);
+    if (!event.isAccepted())
+        return;
+    m_wheelRest += event.angleDelta().y() * QApplication::wheelScrollLines();
+    const int lines = m_wheelRest / QWheelEvent::DefaultDeltasPerStep;
+    m_wheelRest %= QWheelEvent::DefaultDeltasPerStep;
+    for (int line = 0; line < std::abs(lines); ++line)
+        bar.triggerAction(lines > 0 ? QScrollBar::SliderSingleStepSub : QScrollBar::SliderSingleStepAdd);
+}
+
+} // namespace qvhr

@@ -1,0 +1,26 @@
+// Edits a date-time cell in a field with spin buttons.
+#pragma once
+
+#include "controls/grid/CGridCellDateTime.h"
+#include "controls/grid/GridEditor.h"
+
+class QDateTimeEdit;
+
+namespace qvhr {
+
+class GridTimeEditor : public GridEditor
+{
+public:
+    GridTimeEditor(const CGridCellDateTime& cell, QWidget* parent);
+
+    QWidget& Widget() const override;
+    void Start(const EditStart& start) override;
+    std::optional<CellValue> Finish(bool escaped) override;
+
+private:
+    QDateTimeEdit* m_edit;
+    DateTimeStyle m_style;
+    QDateTime m_initialTime;
+};
+
+} // namespace qvhr
