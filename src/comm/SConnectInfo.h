@@ -1,9 +1,8 @@
 // The connection record: how to reach a PBX. Its layout is fixed because it crosses the library's boundary.
 #pragma once
 
-#include <QByteArray>
+#include "base/FixedText.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace qvhr {
@@ -12,23 +11,6 @@ enum class LinkKind : std::uint8_t { Usb, Rs232c, Modem };
 
 // Any other value dials with a bare "ATD".
 enum class DialMode : std::uint8_t { Tone, Pulse };
-
-// A text in a field of fixed width, padded with NUL.
-template <int Width>
-struct FixedText {
-    // Cuts the text so that its NUL fits.
-    FixedText& operator=(const QByteArray& text)
-    {
-        const auto length = std::min<qsizetype>(text.size(), Width - 1);
-        std::fill(std::copy_n(text.begin(), length, bytes), bytes + Width, '\0');
-        return *this;
-    }
-
-    QByteArray Text() const { return QByteArray(bytes, std::find(bytes, bytes + Width, '\0') - bytes); }
-    bool operator==(const FixedText&) const = default;
-
-    char bytes[Width] = {};
-};
 
 struct SConnectInfo {
     FixedText<8> password;

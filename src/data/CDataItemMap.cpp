@@ -2,12 +2,28 @@
 
 #include "data/ItemTable.h"
 
+#include <algorithm>
+
 namespace qvhr {
 
 std::size_t CDataItemMap::GetItemSize(ItemId id)
 {
     const ItemSpec* spec = FindItem(id);
     return spec && spec->IsCatalogued() ? spec->Size() : 0;
+}
+
+bool CDataItemMap::Accepts(ItemId id, const ItemBytes& bytes)
+{
+    return !bytes.empty() && bytes.size() == GetItemSize(id);
+}
+
+bool CDataItemMap::CopyInto(ItemSet& items) const
+{
+    if (!std::all_of(items.Ids().begin(), items.Ids().end(), [this](ItemId id) { return HasItemData(id); }))
+        return false;
+    for (const ItemId id : items.Ids())
+        items.SetBytes(id, m_items.Bytes(id));
+    return true;
 }
 
 const ItemBytes* CDataItemMap::GetItemData(ItemId id) const
@@ -17,7 +33,7 @@ const ItemBytes* CDataItemMap::GetItemData(ItemId id) const
 
 bool CDataItemMap::SetItemData(ItemId id, ItemBytes bytes)
 {
-    if (bytes.empty() || bytes.size() != GetItemSize(id))
+    if (!Accepts(id, bytes))
         return false;
     m_items.SetBytes(id, std::move(bytes));
     return true;

@@ -10,11 +10,15 @@ class CDataItemMap
 public:
     // 0 for an id that is not in the catalogue.
     static std::size_t GetItemSize(ItemId id);
+    // False for an unknown id and for any other size than the catalogue's.
+    static bool Accepts(ItemId id, const ItemBytes& bytes);
 
     bool HasItemData(ItemId id) const { return m_items.Contains(id); }
     // Null when the item is not held.
     const ItemBytes* GetItemData(ItemId id) const;
-    // Refuses an unknown id and any other size than the catalogue's.
+    // Fills every item of the set, or none when one is not held.
+    bool CopyInto(ItemSet& items) const;
+    // Stores only what the catalogue accepts.
     bool SetItemData(ItemId id, ItemBytes bytes);
     // Stores every item of the other image.
     void Merge(const CDataItemMap& other);

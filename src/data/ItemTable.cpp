@@ -1,5 +1,7 @@
 #include "data/ItemTable.h"
 
+#include "base/Secrets.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -576,6 +578,17 @@ Place ItemSpec::PlaceAt(int record, int field) const
     return {id, layout.leadingBytes + record * layout.size + spec.offset, spec.width, spec.storage};
 }
 
+std::vector<Place> ItemSpec::PlacesOfLine(int line) const
+{
+    const int recordsPerLine = command.records / LineCount();
+    std::vector<Place> places;
+    for (int record = line * recordsPerLine; record < (line + 1) * recordsPerLine; ++record) {
+        for (int field = 0; field < std::ssize(layout.fields); ++field)
+            places.push_back(PlaceAt(record, field));
+    }
+    return places;
+}
+
 std::span<const ItemSpec> ItemTable()
 {
     static const std::vector<ItemSpec> table = BuildTable();
@@ -619,6 +632,11 @@ int KeyRecord(ItemId keys, int owner, int key)
     if (key < 0 || key >= keysPerOwner)
         throw std::out_of_range("no key " + std::to_string(key));
     return owner * keysPerOwner + key;
+}
+
+bool IsSecret(ItemId id)
+{
+    return IsSecretProgram(SpecOf(id).command.code);
 }
 
 } // namespace qvhr

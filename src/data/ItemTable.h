@@ -42,6 +42,10 @@ enum class ValueForm {
     ClearAreas,   // a command without a value for each flag that is set
 };
 
+inline constexpr int BinaryDigits = 16;
+inline constexpr int FlagsPerValue = 8;
+inline constexpr int HighestGroupDigit = 3;
+
 // What follows the mode in a command.
 enum class Operand {
     None,
@@ -103,6 +107,10 @@ struct ItemSpec {
 
     // Throws std::out_of_range.
     Place PlaceAt(int record, int field) const;
+
+    // A line is a command or a reply. It carries one record, or all of them when it has no index.
+    int LineCount() const { return command.indexDigits == 0 ? 1 : command.records; }
+    std::vector<Place> PlacesOfLine(int line) const;
 };
 
 // In ascending order of id.

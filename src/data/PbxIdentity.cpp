@@ -1,10 +1,9 @@
 #include "data/PbxIdentity.h"
 
+#include "base/ConsoleTypes.h"
+
 namespace qvhr {
 namespace {
-
-constexpr int LastModel = 26;
-constexpr int LastKind = 2;
 
 bool StoreUnlessBlank(QString& member, const QString& text)
 {
@@ -18,7 +17,7 @@ bool StoreUnlessBlank(QString& member, const QString& text)
 
 bool PbxIdentity::SetModelIndex(int index)
 {
-    if (index < 0 || index > LastModel)
+    if (!IsValidModel(index))
         return false;
     m_modelIndex = index;
     return true;
@@ -36,7 +35,7 @@ bool PbxIdentity::SetTextB(const QString& text)
 
 void PbxIdentity::SetKind(int pbxType)
 {
-    if (pbxType >= 0 && pbxType <= LastKind)
+    if (pbxType >= 0 && pbxType <= static_cast<int>(PbxType::Larger))
         m_kind = pbxType;
 }
 

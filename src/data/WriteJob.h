@@ -25,13 +25,17 @@ public:
     static std::optional<WriteJob> ForItems(const ItemSet& items, const CDataItemMap& current, int model);
     static std::optional<WriteJob> ForWholeSystem(const CDataItemMap& source, int model);
 
+    // False for the items that ForWholeSystem leaves out.
+    static bool IsPartOfWholeSystem(ItemId id);
+
     bool IsWholeSystem() const { return m_wholeSystem; }
     // The lists that hold commands, in sending order.
     const std::vector<CommandList>& Lists() const { return m_lists; }
     const std::vector<WriteBlock>& Blocks() const { return m_blocks; }
 
 private:
-    WriteJob(std::vector<CommandList> listsInOrder, bool wholeSystem);
+    // `lists` are in sending order, the general list last.
+    WriteJob(std::vector<CommandList> lists, bool wholeSystem);
 
     bool m_wholeSystem;
     std::vector<CommandList> m_lists;

@@ -2,9 +2,11 @@
 
 #include "base/Settings.h"
 #include "comm/CClsCommunication.h"
+#include "data/CPbxDataManager.h"
 #include "data/PbxIdentity.h"
 #include "framework/CAppSettings.h"
 #include "framework/CScreenRegistry.h"
+#include "framework/ConsoleDataHost.h"
 #include "framework/FileHistory.h"
 #include "framework/HelpLauncher.h"
 #include "framework/MessageLog.h"
@@ -28,7 +30,7 @@ bool ReadPath(const PathSetting& setting, QString& path)
 } // namespace
 
 struct Console::Services {
-    explicit Services(Console& console) : help(console), comm(console.GetClock(), console.Ports()) {}
+    explicit Services(Console& console) : help(console), dataHost(console), comm(console.GetClock(), console.Ports()) {}
 
     CAppSettings settings;
     UserSettings user;
@@ -38,6 +40,8 @@ struct Console::Services {
     HelpLauncher help;
     CScreenRegistry registry;
     PbxIdentity identity;
+    ConsoleDataHost dataHost;
+    CPbxDataManager data{dataHost};
     SConnectInfo connectInfo;
     CClsCommunication comm;
 };
@@ -116,6 +120,8 @@ bool Console::CanProgramPbx() const
 
 void Console::DropStaleData()
 {
+    if (m_workState != WorkState::NewData && m_workState != WorkState::FileOpen)
+        Data().ResetItems();
     if (m_workState == WorkState::Started || m_workState == WorkState::NoData)
         Identity().Reset();
     if (m_workState == WorkState::NoData || m_workState == WorkState::NewData)
@@ -236,6 +242,11 @@ CScreenRegistry& Console::Registry() const
 CClsCommunication& Console::Comm() const
 {
     return m_services->comm;
+}
+
+CPbxDataManager& Console::Data() const
+{
+    return m_services->data;
 }
 
 PbxIdentity& Console::Identity() const

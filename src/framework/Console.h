@@ -17,6 +17,7 @@ namespace qvhr {
 class CAppSettings;
 class CClsCommunication;
 class Clock;
+class CPbxDataManager;
 class CScreenRegistry;
 class FileHistory;
 class HelpLauncher;
@@ -97,6 +98,7 @@ public:
     FileHistory& History() const;
     HelpLauncher& Help() const;
     CScreenRegistry& Registry() const;
+    CPbxDataManager& Data() const;
     PbxIdentity& Identity() const;
     CClsCommunication& Comm() const;
     Clock& GetClock() const { return m_clock; }

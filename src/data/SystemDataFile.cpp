@@ -1,0 +1,111 @@
+#include "data/SystemDataFile.h"
+
+#include <QtEndian>
+
+namespace qvhr {
+namespace {
+
+constexpr int WordSize = 4;
+constexpr int VersionSize = 8;
+constexpr int HeaderSize = 32;
+
+QByteArray EncodeWord(std::uint32_t word)
+{
+    QByteArray bytes(WordSize, 0);
+    qToLittleEndian(word, bytes.data());
+    return bytes;
+}
+
+QByteArray EncodeHeader(const FileHeader& header)
+{
+    return EncodeWord(header.pbxType) + EncodeWord(header.model) + EncodeWord(header.reserved) +
+           header.programVersion.leftJustified(VersionSize, 0, true) +
+           header.dataVersion.leftJustified(VersionSize, 0, true) + EncodeWord(header.level);
+}
+
+FileHeader DecodeHeader(const QByteArray& bytes)
+{
+    const auto word = [&](int offset) { return qFromLittleEndian<std::int32_t>(bytes.constData() + offset); };
+    const auto version = [&](int offset) { return QByteArray(bytes.mid(offset, VersionSize).constData()); };
+    return {word(0), word(4), word(8), version(12), version(20), word(28)};
+}
+
+QByteArray EncodeRecords(const ItemSet& items)
+{
+    QByteArray records;
+    for (const ItemId id : items.Ids()) {
+        const ItemBytes& bytes = items.Bytes(id);
+        records += EncodeWord(static_cast<std::uint32_t>(id)) + EncodeWord(bytes.size());
+        records.append(QByteArrayView(bytes.data(), std::ssize(bytes)));
+    }
+    return records;
+}
+
+std::vector<std::pair<FilePart, QByteArray>> EncodeParts(const SystemData& data)
+{
+    return {{FilePart::ConsoleHeader, EncodeHeader(data.console)},
+            {FilePart::PbxHeader, EncodeHeader(data.pbx)},
+            {FilePart::Count, EncodeWord(data.items.GetCount())},
+            {FilePart::ItemBytes, EncodeRecords(data.items.Items())}};
+}
+
+} // namespace
+
+QByteArray HeaderVersionText(const QString& text)
+{
+    return text.toLatin1().left(VersionSize - 1);
+}
+
+std::optional<FileHeader> SystemDataReader::ReadHeader(FilePart which)
+{
+    const auto bytes = Read(which, HeaderSize);
+    return bytes ? std::optional(DecodeHeader(*bytes)) : std::nullopt;
+}
+
+std::optional<CDataItemMap> SystemDataReader::ReadItems(std::uint32_t count)
+{
+    CDataItemMap items;
+    for (std::uint32_t record = 0; record < count; ++record) {
+        const auto id = ReadWord(FilePart::ItemId);
+        const auto size = id ? ReadWord(FilePart::ItemSize) : std::nullopt;
+        const auto bytes = size ? Read(FilePart::ItemBytes, *size) : std::nullopt;
+        if (!bytes)
+            return std::nullopt;
+        items.SetItemData(ItemId{*id}, ItemBytes(bytes->begin(), bytes->end()));
+    }
+    return items;
+}
+
+std::optional<QByteArray> SystemDataReader::Read(FilePart part, qsizetype size)
+{
+    QByteArray bytes;
+    m_fault = {part, m_file.ReadBytes(bytes, size)};
+    return m_fault.result == FileResult::Ok ? std::optional(bytes) : std::nullopt;
+}
+
+std::optional<std::uint32_t> SystemDataReader::ReadWord(FilePart part)
+{
+    const auto bytes = Read(part, WordSize);
+    return bytes ? std::optional(qFromLittleEndian<std::uint32_t>(bytes->constData())) : std::nullopt;
+}
+
+QByteArray EncodeSystemData(const SystemData& data)
+{
+    QByteArray content;
+    for (const auto& [part, bytes] : EncodeParts(data))
+        content += bytes;
+    return content;
+}
+
+std::optional<FileFault> WriteSystemData(CFileAccess& file, const SystemData& data)
+{
+    for (const auto& [part, bytes] : EncodeParts(data)) {
+        if (const FileResult result = file.WriteBytes(bytes); result != FileResult::Ok)
+            return FileFault{part, result};
+    }
+    if (const FileResult result = file.Close(); result != FileResult::Ok)
+        return FileFault{FilePart::ItemBytes, result};
+    return std::nullopt;
+}
+
+} // namespace qvhr
