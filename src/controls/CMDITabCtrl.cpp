@@ -9,10 +9,13 @@ namespace qvhr {
 
 namespace {
 
+constexpr auto TitleProperty = "tabTitle";
+
 // A single ampersand would turn the letter behind it into a mnemonic.
 QString GetTabTitle(const QMdiSubWindow& window)
 {
-    return window.windowTitle().replace('&', "&&");
+    const QVariant own = window.property(TitleProperty);
+    return (own.isValid() ? own.toString() : window.windowTitle()).replace('&', "&&");
 }
 
 } // namespace
@@ -37,6 +40,11 @@ CMDITabCtrl::CMDITabCtrl(QMdiArea& area) : m_area(area)
         if (!m_following)
             Activate(tab);
     });
+}
+
+void CMDITabCtrl::SetTabTitle(QMdiSubWindow& window, const QString& title)
+{
+    window.setProperty(TitleProperty, title);
 }
 
 int CMDITabCtrl::FindTab(const QMdiSubWindow* window) const
@@ -86,6 +94,7 @@ bool CMDITabCtrl::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
     case QEvent::WindowTitleChange:
+    case QEvent::DynamicPropertyChange:
     case QEvent::WindowIconChange:
         SyncTabs();
         break;

@@ -17,6 +17,9 @@ class CMDITabCtrl : public QTabBar
 public:
     explicit CMDITabCtrl(QMdiArea& area);
 
+    // For a window whose tab is to show something shorter than its caption.
+    static void SetTabTitle(QMdiSubWindow& window, const QString& title);
+
     // -1 for a window without a tab.
     int FindTab(const QMdiSubWindow* window) const;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/DialogCodes.h"
+#include "framework/ScreenNumber.h"
 
 #include <QObject>
 
@@ -13,7 +14,6 @@ class QDialog;
 namespace qvhr {
 
 class CViewFormBase;
-enum class ScreenNumber : std::uint32_t;
 
 enum class CancelMode {
     All,

@@ -5,12 +5,14 @@
 #include "data/CPbxDataManager.h"
 #include "data/PbxIdentity.h"
 #include "framework/CAppSettings.h"
+#include "framework/CScreenCustomizeTable.h"
 #include "framework/CScreenRegistry.h"
 #include "framework/ConsoleDataHost.h"
 #include "framework/FileHistory.h"
 #include "framework/HelpLauncher.h"
 #include "framework/MessageLog.h"
 #include "framework/ProgrammerCodes.h"
+#include "framework/ScreenLayoutFile.h"
 #include "framework/UserSettings.h"
 #include "texts/Common.h"
 
@@ -30,13 +32,18 @@ bool ReadPath(const PathSetting& setting, QString& path)
 } // namespace
 
 struct Console::Services {
-    explicit Services(Console& console) : help(console), dataHost(console), comm(console.GetClock(), console.Ports()) {}
+    explicit Services(Console& console)
+        : customization(console), layout(console), help(console), dataHost(console),
+          comm(console.GetClock(), console.Ports())
+    {}
 
     CAppSettings settings;
     UserSettings user;
     ProgrammerCodes codes;
     FileHistory installerHistory{Level::Installer};
     FileHistory userHistory{Level::User};
+    CScreenCustomizeTable customization;
+    ScreenLayoutFile layout;
     HelpLauncher help;
     CScreenRegistry registry;
     PbxIdentity identity;
@@ -67,7 +74,8 @@ bool Console::LoadAppSettings()
     m_services->installerHistory.Load();
     m_services->userHistory.Load();
     User().Load();
-    if (!ReadInstallation() || !Codes().Load(m_paths.installPath) || !Help().LoadScreenHelpTable())
+    if (!ReadInstallation() || !Codes().Load(m_paths.installPath) || !Help().LoadScreenHelpTable() ||
+        !Customization().LoadCustomizeTable())
         return false;
     DeleteMessageLog(m_paths.commLogPath);
     return true;
@@ -227,6 +235,16 @@ ProgrammerCodes& Console::Codes() const
 FileHistory& Console::History() const
 {
     return IsInstaller() ? m_services->installerHistory : m_services->userHistory;
+}
+
+CScreenCustomizeTable& Console::Customization() const
+{
+    return m_services->customization;
+}
+
+ScreenLayoutFile& Console::Layout() const
+{
+    return m_services->layout;
 }
 
 HelpLauncher& Console::Help() const

@@ -6,6 +6,7 @@
 #include "framework/ConsolePaths.h"
 #include "framework/DialogCodes.h"
 #include "framework/InstallMode.h"
+#include "framework/PbxVariant.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,11 +19,13 @@ class CAppSettings;
 class CClsCommunication;
 class Clock;
 class CPbxDataManager;
+class CScreenCustomizeTable;
 class CScreenRegistry;
 class FileHistory;
 class HelpLauncher;
 class PbxIdentity;
 class ProgrammerCodes;
+class ScreenLayoutFile;
 class SerialPorts;
 class UserSettings;
 struct SConnectInfo;
@@ -55,6 +58,7 @@ public:
 
     ModelCode GetModel() const { return m_model; }
     PbxType GetPBXType() const { return m_pbxType; }
+    PbxVariant Variant() const { return {m_model, m_pbxType}; }
     const ConsolePaths& Paths() const { return m_paths; }
 
     Language GetLanguage() const { return m_language; }
@@ -85,6 +89,9 @@ public:
 
     // Hands a failed exchange to the main frame, from the event loop.
     void ReportError(ErrorPair error);
+    // Set by the software install, during which the link may drop. The main frame clears it when the install ends.
+    void SetCommResultsIgnored(bool ignored) { m_commResultsIgnored = ignored; }
+    bool AreCommResultsIgnored() const { return m_commResultsIgnored; }
 
     QWidget* GetMainWindow() const { return m_mainWindow; }
     void SetMainWindow(QWidget* window) { m_mainWindow = window; }
@@ -96,6 +103,8 @@ public:
     ProgrammerCodes& Codes() const;
     // The recent files of the current level.
     FileHistory& History() const;
+    CScreenCustomizeTable& Customization() const;
+    ScreenLayoutFile& Layout() const;
     HelpLauncher& Help() const;
     CScreenRegistry& Registry() const;
     CPbxDataManager& Data() const;
@@ -126,6 +135,7 @@ private:
     WorkState m_workState = WorkState::Started;
     Level m_level = Level::None;
     bool m_loggedOn = false;
+    bool m_commResultsIgnored = false;
     ModelCode m_model = 0;
     PbxType m_pbxType = PbxType::Other;
     Language m_language = Language::British;

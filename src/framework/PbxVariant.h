@@ -1,18 +1,24 @@
 // The area model and the PBX type, which together decide what settings a PBX has.
 #pragma once
 
+#include "base/ConsoleTypes.h"
+
 #include <algorithm>
 #include <initializer_list>
 
 namespace qvhr {
 
 struct PbxVariant {
-    int model = 0;
-    int pbxType = 1;
+    ModelCode model = 0;
+    PbxType pbxType = PbxType::Base;
 
-    bool IsModel(std::initializer_list<int> models) const { return std::ranges::find(models, model) != models.end(); }
+    bool IsModel(std::initializer_list<ModelCode> models) const
+    {
+        return std::ranges::find(models, model) != models.end();
+    }
     // The larger PBX takes no voice message card.
-    bool HasVoiceMessage() const { return pbxType != 2; }
+    bool HasVoiceMessage() const { return pbxType != PbxType::Larger; }
+    bool HasCountrySetting() const { return IsModel({8, 9, 11, 16}); }
 };
 
 } // namespace qvhr

@@ -1,5 +1,7 @@
 #include "framework/ScreenTable.h"
 
+#include "controls/Icons.h"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -12,6 +14,7 @@ using enum ScreenNumber;
 // In each of the four lists the titles of a group's screens follow the title of the group.
 struct GroupRow {
     ScreenGroup group;
+    const char* icon;
     TextId menu;
     TextId navigation;
     TextId customize;
@@ -27,19 +30,19 @@ struct ScreenRow {
 };
 
 constexpr GroupRow Groups[] = {
-    {ScreenGroup::System, TextId{10026}, TextId{10122}, TextId{12060}, TextId{11796}},
-    {ScreenGroup::Extension, TextId{10038}, TextId{10134}, TextId{12072}, TextId{11807}},
-    {ScreenGroup::CoLine, TextId{10045}, TextId{10141}, TextId{12079}, TextId{11814}},
-    {ScreenGroup::SpeedDial, TextId{10051}, TextId{10147}, TextId{12085}, TextId{11820}},
-    {ScreenGroup::Trs, TextId{10053}, TextId{10149}, TextId{12087}, TextId{11822}},
-    {ScreenGroup::Ars, TextId{10058}, TextId{10154}, TextId{12092}, TextId{11827}},
-    {ScreenGroup::Disa, TextId{10062}, TextId{10158}, TextId{12096}, TextId{11831}},
-    {ScreenGroup::Ucd, TextId{10066}, TextId{10162}, TextId{12100}, TextId{11835}},
-    {ScreenGroup::Doorphone, TextId{10068}, TextId{10164}, TextId{12102}, TextId{11837}},
-    {ScreenGroup::VoiceMessage, TextId{10071}, TextId{10167}, TextId{12105}, TextId{11840}},
-    {ScreenGroup::PayTone, TextId{10074}, TextId{10170}, TextId{12108}, TextId{11843}},
-    {ScreenGroup::CallerId, TextId{10076}, TextId{10172}, TextId{12110}, TextId{11845}},
-    {ScreenGroup::Sms, TextId{10080}, TextId{10176}, TextId{12114}, TextId{11849}},
+    {ScreenGroup::System, "group-system", TextId{10026}, TextId{10122}, TextId{12060}, TextId{11796}},
+    {ScreenGroup::Extension, "group-extension", TextId{10038}, TextId{10134}, TextId{12072}, TextId{11807}},
+    {ScreenGroup::CoLine, "group-co-line", TextId{10045}, TextId{10141}, TextId{12079}, TextId{11814}},
+    {ScreenGroup::SpeedDial, "group-speed-dial", TextId{10051}, TextId{10147}, TextId{12085}, TextId{11820}},
+    {ScreenGroup::Trs, "group-trs", TextId{10053}, TextId{10149}, TextId{12087}, TextId{11822}},
+    {ScreenGroup::Ars, "group-ars", TextId{10058}, TextId{10154}, TextId{12092}, TextId{11827}},
+    {ScreenGroup::Disa, "group-disa", TextId{10062}, TextId{10158}, TextId{12096}, TextId{11831}},
+    {ScreenGroup::Ucd, "group-ucd", TextId{10066}, TextId{10162}, TextId{12100}, TextId{11835}},
+    {ScreenGroup::Doorphone, "group-doorphone", TextId{10068}, TextId{10164}, TextId{12102}, TextId{11837}},
+    {ScreenGroup::VoiceMessage, "group-voice-message", TextId{10071}, TextId{10167}, TextId{12105}, TextId{11840}},
+    {ScreenGroup::PayTone, "group-pay-tone", TextId{10074}, TextId{10170}, TextId{12108}, TextId{11843}},
+    {ScreenGroup::CallerId, "group-caller-id", TextId{10076}, TextId{10172}, TextId{12110}, TextId{11845}},
+    {ScreenGroup::Sms, "group-sms", TextId{10080}, TextId{10176}, TextId{12114}, TextId{11849}},
 };
 
 constexpr ScreenRow Screens[] = {
@@ -187,9 +190,14 @@ int CommandIdOf(ScreenNumber screen)
     return RowOf(screen).command;
 }
 
-QString IconPathOf(ScreenNumber screen)
+QIcon GroupIcon(ScreenGroup group)
 {
-    return QStringLiteral(":/icons/screen-%1.svg").arg(ToInt(RowOf(screen).screen));
+    return Icon(RowOf(group).icon);
+}
+
+QIcon ScreenIcon(ScreenNumber screen)
+{
+    return Icon("screen-" + QString::number(ToInt(RowOf(screen).screen)));
 }
 
 QString LayoutSectionOf(ScreenNumber screen)

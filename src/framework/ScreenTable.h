@@ -5,6 +5,7 @@
 #include "framework/PbxVariant.h"
 #include "framework/ScreenNumber.h"
 
+#include <QIcon>
 #include <QSize>
 #include <QString>
 #include <span>
@@ -27,7 +28,8 @@ TextId TitleOf(ScreenGroup group, TitleUse use);
 // TextId::None for the print selection's title of Date and Time, which is never printed.
 TextId TitleOf(ScreenNumber screen, TitleUse use);
 int CommandIdOf(ScreenNumber screen);
-QString IconPathOf(ScreenNumber screen);
+QIcon GroupIcon(ScreenGroup group);
+QIcon ScreenIcon(ScreenNumber screen);
 QString LayoutSectionOf(ScreenNumber screen);
 QSize DefaultScreenSize(ScreenNumber screen, PbxVariant variant);
 

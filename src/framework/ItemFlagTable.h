@@ -1,0 +1,34 @@
+// A flag for each item, as in ScreenCustomize.ini and PrintCustomize.ini: lines of "kind,flag,number".
+#pragma once
+
+#include "framework/CustomizeItem.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace qvhr {
+
+// The file decides which entries there are. They keep their order, and only their flags change.
+class ItemFlagTable
+{
+public:
+    // A file that cannot be read leaves the table as it is.
+    bool Load(const QString& path);
+    // A failure leaves the old file.
+    bool Save(const QString& path) const;
+
+    // True for an item without an entry.
+    bool GetFlag(CustomizeItem item) const;
+    void SetFlag(CustomizeItem item, bool flag);
+
+private:
+    struct Entry {
+        CustomizeItem item;
+        bool flag;
+    };
+
+    std::vector<Entry> m_entries;
+};
+
+} // namespace qvhr
