@@ -47,9 +47,15 @@ ReplyHeader ClassifyReplyHeader(const QByteArray& header)
     return {};
 }
 
-QByteArrayList SplitReplyValues(const QByteArray& text)
+// A name is written to the PBX as it stands, so a double quote at its start belongs to the name.
+QByteArrayList SplitFields(const QByteArray& text, char separator, const ItemSpec& item)
 {
-    QByteArrayList values = SplitDelimitedFields(text, ',');
+    return item.layout.fields.front().isName ? text.split(separator) : SplitDelimitedFields(text, separator);
+}
+
+QByteArrayList SplitReplyValues(const QByteArray& line, const ItemSpec& item)
+{
+    QByteArrayList values = SplitFields(SplitFields(line, '/', item).value(1), ',', item);
     values.erase(std::find(values.begin(), values.end(), QByteArray()), values.end());
     return values;
 }
@@ -284,11 +290,11 @@ private:
 
 std::optional<ReplyLine> SplitReplyLine(std::string_view line)
 {
-    const QByteArrayList parts = SplitDelimitedFields(QByteArrayView(line.data(), std::ssize(line)), '/');
-    const ReplyHeader header = ClassifyReplyHeader(parts.value(0));
+    const QByteArray text(line.data(), std::ssize(line));
+    const ReplyHeader header = ClassifyReplyHeader(text.left(text.indexOf('/')));
     if (!header.item || !header.item->IsCatalogued())
         return std::nullopt;
-    return ReplyLine{header, SplitReplyValues(parts.value(1))};
+    return ReplyLine{header, SplitReplyValues(text, *header.item)};
 }
 
 std::optional<ItemBytes> ApplyReplyLine(const ReplyLine& line, ItemBytes item, int model)

@@ -155,6 +155,12 @@ void SimulatedPbx::ClearFaults()
     m_faults.clear();
 }
 
+bool SimulatedPbx::AllFaultsSpent() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return std::ranges::all_of(m_faults, [](const Fault& fault) { return fault.times == 0; });
+}
+
 void SimulatedPbx::Program(const std::vector<std::string>& commands)
 {
     const std::scoped_lock lock(m_mutex);

@@ -42,6 +42,8 @@ public:
     void Configure(const std::function<void(PbxSettings&)>& change);
     void Inject(Fault fault);
     void ClearFaults();
+    // Every injected fault has happened as often as it was meant to.
+    bool AllFaultsSpent() const;
 
     // Programs the PBX as from its own telephone: Program({"002S/1234/"}). Throws std::invalid_argument.
     void Program(const std::vector<std::string>& commands);

@@ -1,8 +1,8 @@
 // The simulator against literal bytes, so that it cannot agree with the console on a mistake.
 #include "tests/simulator/PseudoTerminal.h"
+#include "tests/support/TemporaryHome.h"
 #include "tests/support/Wait.h"
 
-#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
@@ -94,9 +94,8 @@ TEST(ProgramStore, AClearBringsBackTheFactoryValuesOfItsArea)
 
 TEST(PseudoTerminal, IsFoundUnderItsLinkAfterACloseAndAfterAHangUp)
 {
-    const QTemporaryDir folder;
     SimulatedPbx pbx;
-    PseudoTerminal terminal(pbx, {.link = folder.filePath("pbx").toStdString()});
+    PseudoTerminal terminal(pbx, {.link = HomePath("pbx").toStdString()});
     for (const bool hangUp : {false, true, false}) {
         const int port = open(terminal.Path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
         ASSERT_EQ(write(port, FromHex(Greeting).data(), 2), 2);

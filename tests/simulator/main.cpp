@@ -1,4 +1,5 @@
 // QVHRSimulator: a simulated PBX on a pseudo-terminal, to try the console without a telephone system.
+#include "tests/simulator/FactoryValues.h"
 #include "tests/simulator/PseudoTerminal.h"
 
 #include <csignal>
@@ -73,6 +74,7 @@ void Log(const PbxRecord& record, std::ostream& log)
 void Run(Options options)
 {
     SimulatedPbx pbx(options.pbx);
+    ProgramFactoryValues(pbx);
     if (!options.password.empty())
         pbx.Program({"002S/" + options.password + "/"});
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <optional>
 
 namespace {
@@ -15,6 +16,13 @@ class HomePerTest : public testing::EmptyTestEventListener
 
     std::optional<qvhr::test::TemporaryHome> m_home;
 };
+
+// The offscreen platform says this of every window that is shown.
+void PrintAllButSizeHints(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (!message.contains("propagateSizeHints"))
+        std::cerr << message.toStdString() << '\n';
+}
 
 } // namespace
 
@@ -34,6 +42,7 @@ int main(int argc, char* argv[])
     testing::InitGoogleTest(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    qInstallMessageHandler(PrintAllButSizeHints);
     const QApplication application(argc, argv);
     QApplication::setStyle("Fusion");
     testing::UnitTest::GetInstance()->listeners().Append(new HomePerTest);

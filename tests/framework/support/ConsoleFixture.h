@@ -25,10 +25,10 @@ class TestConsole : public DialogScript
 {
 public:
     TestConsole();
-    ~TestConsole();
+    virtual ~TestConsole();
 
     // Builds the console, in work state NoData. One that ran before is destroyed, as by a restart.
-    Console& Start(ConsoleSetup setup = {});
+    virtual Console& Start(ConsoleSetup setup = {});
     // Starts it as above when it does not run yet.
     Console& GetConsole() { return m_console ? *m_console : Start(); }
 

@@ -43,7 +43,7 @@ void ForceEnd(QDialog& dialog)
 
 DialogScript::~DialogScript()
 {
-    for (const Step& step : m_steps)
+    for (const Expectation& step : m_steps)
         ADD_FAILURE() << "Expected, but never shown: " << qPrintable(step.name);
 }
 

@@ -61,7 +61,7 @@ protected:
 private:
     using Match = std::function<bool(QDialog&)>;
     using Drive = std::function<void(QDialog&)>;
-    struct Step {
+    struct Expectation {
         QString name;
         Match matches;
         Drive drive;
@@ -78,7 +78,7 @@ private:
     void Play(QDialog& dialog);
 
     Console* m_watched = nullptr;
-    std::deque<Step> m_steps;
+    std::deque<Expectation> m_steps;
     std::vector<Match> m_selfEnding;
     std::vector<ShownMessage> m_messages;
 };

@@ -1,0 +1,25 @@
+// The text file in which the commands and replies of a transfer are noted, with their secrets masked.
+#pragma once
+
+#include <QByteArrayList>
+#include <QString>
+
+namespace qvhr {
+
+class Clock;
+
+class InteractiveLog
+{
+public:
+    // With an empty path, or when the file has gone, nothing is noted.
+    InteractiveLog(QString path, const Clock& clock) : m_path(std::move(path)), m_clock(clock) {}
+
+    // An entry is the time with `afterTime` behind it, and then the lines.
+    void Note(const QByteArray& afterTime, const QByteArrayList& lines) const;
+
+private:
+    QString m_path;
+    const Clock& m_clock;
+};
+
+} // namespace qvhr
