@@ -1,7 +1,17 @@
+// QVHRA516MainteConsole [system data file]
+#include "app/CQVHRMainteConsoleApp.h"
+#include "platform/Clock.h"
+#include "platform/SerialPorts.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     const QApplication application(argc, argv);
-    return 0;
+    QApplication::setStyle("Fusion");
+
+    qvhr::CQVHRMainteConsoleApp console(qvhr::Clock::System(), qvhr::SerialPorts::System());
+    if (!console.InitInstance(QApplication::arguments().value(1)))
+        return 0;
+    return QApplication::exec();
 }

@@ -495,7 +495,7 @@ std::vector<ItemSpec> DescribeItems()
         {item::Hidden981, Single(), Just(Word(2))},
         {item::AdditionalInformation, Rows(10, "0"), Just(Word(), ValueForm::Binary)},
         {item::CountryCode, Single(), Just(Word()), Access::WriteOnly},
-        {item::ReadOnly996, Single(), Just(Text(16)), Access::ReadOnly},
+        {item::FirmwareDetail, Single(), Just(Text(16)), Access::ReadOnly},
         {item::SystemDataClear, Single(), Row(ValueForm::ClearAreas, 7, Word()), Access::WriteOnly},
 
         {item::CoKeys, Keys("P", 24, "BC", 12), CoKey()},

@@ -293,7 +293,7 @@ inline constexpr ItemId Hidden980 = ProgramItem(980);
 inline constexpr ItemId Hidden981 = ProgramItem(981);
 inline constexpr ItemId AdditionalInformation = ProgramItem(992); // 10 words of 16 flags
 inline constexpr ItemId CountryCode = ProgramItem(995); // write-only
-inline constexpr ItemId ReadOnly996 = ProgramItem(996); // text of 16; on no screen, and never written
+inline constexpr ItemId FirmwareDetail = ProgramItem(996); // text of 16; never written
 inline constexpr ItemId SystemDataClear = ProgramItem(999); // write-only; field::ClearAll and the six areas behind it
 
 // Keys: field::Mode is the key's type, field::Value its number, field::KeyText its text of 24 (type 3). The number

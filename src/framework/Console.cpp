@@ -1,5 +1,6 @@
 #include "framework/Console.h"
 
+#include "base/CFileAccess.h"
 #include "base/Settings.h"
 #include "comm/CClsCommunication.h"
 #include "data/CPbxDataManager.h"
@@ -68,6 +69,9 @@ bool Console::LoadAppSettings()
         language = ReadSetting(setting::DefaultLanguage);
     if (!language)
         return false;
+    // The British texts stand in for those that a translation lacks.
+    if (static_cast<Language>(*language) != Language::British && FileExists(LanguageFile(Language::British)))
+        Settings().Texts().LoadTextTable(LanguageFile(Language::British));
     // A language file that cannot be read leaves placeholder texts, with which the console can still be used.
     LoadLanguage(static_cast<Language>(*language));
 
@@ -153,8 +157,7 @@ bool Console::LoadLanguage(Language language)
 {
     const auto number = static_cast<std::uint32_t>(language);
     TextTable texts = Texts();
-    const bool loaded = texts.LoadTextTable(m_paths.languagePath + '/' + LanguageName(language) + "/Language.ini",
-                                            Settings().GetCodePage()) &&
+    const bool loaded = texts.LoadTextTable(LanguageFile(language), Settings().GetCodePage()) &&
                         (ReadSetting(setting::Language) == number || WriteSetting(setting::Language, number));
     // At the start there are no older texts to fall back on.
     if (loaded || !Texts().HasText(text::MessageTitle))
@@ -164,6 +167,11 @@ bool Console::LoadLanguage(Language language)
     m_language = language;
     emit LanguageChanged();
     return true;
+}
+
+QString Console::LanguageFile(Language language) const
+{
+    return m_paths.languagePath + '/' + LanguageName(language) + "/Language.ini";
 }
 
 QString Console::GetHelpFolder() const
@@ -181,7 +189,7 @@ QString Console::GetTextRange(TextId first, TextId last, const QString& separato
     return Texts().GetTextRange(first, last, separator);
 }
 
-QString Console::ToUnicode(const QByteArray& bytes) const
+QString Console::ToUnicode(QByteArrayView bytes) const
 {
     return DecodeText(Settings().GetCodePage(), bytes);
 }

@@ -78,7 +78,7 @@ public:
     QString GetTextRange(TextId first, TextId last, const QString& separator = "\n") const;
 
     // Between the bytes of the PBX and of files, which are in the model's code page, and what widgets show.
-    QString ToUnicode(const QByteArray& bytes) const;
+    QString ToUnicode(QByteArrayView bytes) const;
     QByteArray ToBytes(const QString& text) const;
 
     ConnectionMode GetConnectionMode() const { return m_connectionMode; }
@@ -126,6 +126,7 @@ signals:
 private:
     struct Services;
 
+    QString LanguageFile(Language language) const;
     bool ReadInstallation();
     void DropStaleData();
     void ContinueInstall();

@@ -1,0 +1,42 @@
+// The application: one console for each settings folder, its start-up and its main window.
+#pragma once
+
+#include "platform/SingleInstance.h"
+
+#include <memory>
+
+namespace qvhr {
+
+class Clock;
+class CMainFrame;
+class Console;
+class SerialPorts;
+
+class CQVHRMainteConsoleApp
+{
+public:
+    // Touches no settings and no logs when another console runs.
+    CQVHRMainteConsoleApp(Clock& clock, SerialPorts& ports);
+    ~CQVHRMainteConsoleApp();
+
+    // Takes the user through the logon to the main window. `file` is the system data file named on the command line,
+    // if any. False when the program is to end: the start failed or was cancelled, or another console took over.
+    bool InitInstance(const QString& file);
+
+    // Null when another console runs.
+    Console* GetConsole() const { return m_console.get(); }
+    // Null until InitInstance has succeeded.
+    CMainFrame* GetMainFrame() const { return m_frame.get(); }
+
+private:
+    void ReportFailedStart();
+    bool LogOn(const QString& file);
+    void OnStartedAgain(const QString& file);
+
+    SingleInstance m_instance;
+    std::unique_ptr<Console> m_console;
+    std::unique_ptr<CMainFrame> m_frame;
+    bool m_startFailed = false;
+};
+
+} // namespace qvhr

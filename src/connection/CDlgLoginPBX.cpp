@@ -1,0 +1,77 @@
+#include "connection/CDlgLoginPBX.h"
+
+#include "base/Settings.h"
+#include "connection/ConnectPanel.h"
+#include "framework/Console.h"
+#include "framework/UserSettings.h"
+#include "texts/Connection.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+
+namespace qvhr {
+
+namespace {
+constexpr int HelpPage = 4101;
+}
+
+CDlgLoginPBX::CDlgLoginPBX(Console& console)
+    : ConnectDialog(console, {.refusedPlace = 0x3401,
+                              .wrongModelCode = 0x01213407,
+                              .wrongTypeCode = 0x01213408,
+                              .noConnection = text::ConnectNoConnection,
+                              .wrongPassword = text::ConnectWrongPassword,
+                              .wrongPbx = text::ConnectWrongPbx,
+                              .otherModelFirst = text::ConnectOtherModel,
+                              .otherModelLast = text::ConnectOtherModelEnd,
+                              .stateAfterDisconnect = WorkState::NoData})
+{
+    SetCaption(text::ConnectCaption);
+    SetDialogId(DialogId::Command);
+    SetHelpId(HelpPage);
+}
+
+void CDlgLoginPBX::OnInitDialog()
+{
+    SetRunsHidden(m_phase == ConnectPhase::Reconnect || m_phase == ConnectPhase::Disconnect);
+    if (m_phase == ConnectPhase::Reconnect) {
+        Reconnect(ReconnectInfo());
+    } else if (m_phase == ConnectPhase::Disconnect) {
+        Disconnect();
+        EndDialog(DialogResult::Ok);
+    } else if (!m_panel) {
+        BuildControls();
+    }
+}
+
+void CDlgLoginPBX::BuildControls()
+{
+    m_panel = new ConnectPanel(m_console,
+                               {.password = text::ConnectPassword,
+                                .useProfile = text::ConnectUseProfile,
+                                .rs232c = text::ConnectRs232c,
+                                .usb = text::ConnectUsb,
+                                .modem = text::ConnectModem,
+                                .setup = text::ConnectSetup},
+                               DialogId::ConnectSetup, this);
+    auto* page = new QVBoxLayout(this);
+    page->setSizeConstraint(QLayout::SetFixedSize);
+    page->addWidget(m_panel);
+    QPushButton* ok = AddButtonRow(*page, {{text::ConnectOk}, {text::ConnectCancel}, {text::ConnectHelp}}).ok;
+
+    const auto applyOkRule = [this, ok] { ok->setEnabled(m_panel->HasPassword()); };
+    connect(m_panel, &ConnectPanel::PasswordChanged, this, applyOkRule);
+    applyOkRule();
+    m_panel->SelectPassword();
+}
+
+SConnectInfo CDlgLoginPBX::ReconnectInfo() const
+{
+    SConnectInfo info = m_console.GetConnectInfo();
+    // New software starts with the factory's data, and so with its password.
+    if (m_console.User().GetInstallMode() == InstallMode::Restore)
+        info.password = ReadSetting(setting::DefaultSystemPassword).value_or(QString()).toLatin1();
+    return info;
+}
+
+} // namespace qvhr

@@ -1,0 +1,71 @@
+#include "connection/CDlgPBXInf.h"
+
+#include "connection/FormControls.h"
+#include "controls/Icons.h"
+#include "data/CPbxDataManager.h"
+#include "data/ItemSet.h"
+#include "data/Items.h"
+#include "data/PbxIdentity.h"
+#include "framework/Console.h"
+#include "texts/Connection.h"
+
+#include <QPushButton>
+
+#include <array>
+
+namespace qvhr {
+
+namespace {
+
+constexpr std::uint16_t ReadPlace = 0xA501;
+constexpr int ValueWidth = 220;
+
+QString ModelName(const Console& console, ModelCode model)
+{
+    constexpr std::array<std::uint32_t, ModelCount> Names{
+        12789, 12790, 12791, 12792, 12793, 12797, 12799, 12798, 12796, 12795, 12810, 12800, 12802, 12794,
+        12807, 12805, 12801, 12803, 12804, 12811, 12806, 12808, 12809, 12812, 12813, 12814, 12815};
+    return IsValidModel(model) ? console.GetText(TextId{Names[static_cast<std::size_t>(model)]}) : QString();
+}
+
+} // namespace
+
+CDlgPBXInf::CDlgPBXInf(Console& console) : DialogBase(console)
+{
+    SetCaption(text::PbxInfoCaption);
+    SetDialogId(DialogId::PbxInformation);
+
+    auto* form = new QFormLayout;
+    const auto addValue = [&](int labelId, TextId label, int valueId, const QString& value) {
+        QLabel* field = MakeValueLabel(valueId, value, this);
+        field->setMinimumWidth(ValueWidth);
+        field->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        AddRow(*form, labelId, console.GetText(label), field);
+        return field;
+    };
+    const PbxIdentity& pbx = console.Identity();
+    addValue(1016, text::PbxInfoModel, 1017, ModelName(console, pbx.GetModelIndex()));
+    addValue(1303, text::PbxInfoFirmware, 1019, console.Format(text::PbxInfoVersion, pbx.GetTextB()));
+    addValue(1304, text::PbxInfoRom, 1020, pbx.GetTextA());
+    m_detail = addValue(1305, text::PbxInfoDetail, 1021, {});
+
+    auto* page = new QVBoxLayout(this);
+    page->setSizeConstraint(QLayout::SetFixedSize);
+    page->addLayout(form);
+    AddButtonRow(*page, {.ok = {text::PbxInfoOk, 1007}}).ok->setIcon(Icon("ok"));
+}
+
+void CDlgPBXInf::OnInitDialog()
+{
+    ItemSet items{item::FirmwareDetail};
+    const DataResult result = m_console.Data().GetData(items);
+    const auto error = m_console.Data().GetLastError();
+    if (result == DataResult::Done)
+        m_detail->setText(m_console.ToUnicode(items.Text(PlaceOf(item::FirmwareDetail))));
+    else if (result == DataResult::LinkFailure)
+        EndWithError({error.value_or(ExchangeError{}).status, ReadPlace});
+    else
+        EndDialog(DialogResult::Cancel);
+}
+
+} // namespace qvhr

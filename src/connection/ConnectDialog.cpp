@@ -1,0 +1,179 @@
+#include "connection/ConnectDialog.h"
+
+#include "comm/CClsCommunication.h"
+#include "connection/ConnectPanel.h"
+#include "data/PbxIdentity.h"
+#include "framework/Console.h"
+#include "framework/Messages.h"
+#include "texts/Common.h"
+#include "texts/Connection.h"
+
+#include <utility>
+
+namespace qvhr {
+
+namespace {
+
+// How far each failure's place lies behind Outcomes::refusedPlace.
+enum PlaceStep { WrongPassword = 1, RefusedLogin, RefusedSession, NoConnection };
+
+bool CheckPbxType(PbxType consoleType, int reportedType)
+{
+    const bool known = consoleType == PbxType::Base || consoleType == PbxType::Larger;
+    return reportedType == static_cast<int>(known ? consoleType : PbxType::Other);
+}
+
+ConnectionMode ModeOf(LinkKind link)
+{
+    if (link == LinkKind::Usb)
+        return ConnectionMode::Usb;
+    return link == LinkKind::Modem ? ConnectionMode::Modem : ConnectionMode::Rs232c;
+}
+
+WorkState StateOf(Status accessLevel)
+{
+    if (accessLevel == Status::AccessLevel1)
+        return WorkState::ConnectedForSetup;
+    return accessLevel == Status::AccessLevel2 ? WorkState::ConnectedForInstall : WorkState::Connected;
+}
+
+} // namespace
+
+ConnectDialog::ConnectDialog(Console& console, const Outcomes& outcomes) : DialogBase(console), m_outcomes(outcomes) {}
+
+void ConnectDialog::ConnectAsChosen()
+{
+    Request(m_panel->GetConnectInfo());
+}
+
+void ConnectDialog::Reconnect(const SConnectInfo& info)
+{
+    m_reconnecting = true;
+    Request(info);
+}
+
+void ConnectDialog::Disconnect()
+{
+    m_console.Comm().DemandDisConnect(true);
+    m_console.SetConnectionMode(ConnectionMode::None);
+    m_console.SetWorkState(m_outcomes.stateAfterDisconnect);
+}
+
+void ConnectDialog::OnEnded(DialogResult)
+{
+    // Not before the dialog has gone: the new state can start the quick setup or go on with a software install.
+    if (std::exchange(m_connected, false))
+        m_console.SetWorkState(StateOf(m_status));
+}
+
+void ConnectDialog::Request(const SConnectInfo& info)
+{
+    m_info = info;
+    CClsCommunication& comm = m_console.Comm();
+    SetBusy(true);
+    if (comm.DemandConnect({this, [this](const CommResult&) { OnAnswerConnect(); }}, info))
+        return;
+
+    SetBusy(false);
+    comm.CommWinHandleClear();
+    m_status = comm.AnswerConnect().status;
+    if (!m_reconnecting) {
+        ShowError(m_console, info.linkKind == LinkKind::Usb ? text::UsbNotOpened : text::PortNotOpened,
+                  MessageCode::FromStatus(m_status, m_outcomes.refusedPlace), text::ProgramName);
+    }
+    GiveUp();
+}
+
+void ConnectDialog::OnAnswerConnect()
+{
+    SetBusy(false);
+    m_console.Comm().CommWinHandleClear();
+    const VersionAnswer answer = m_console.Comm().AnswerConnect();
+    m_status = answer.status;
+    if (IsAcceptable(answer.version))
+        Adopt(answer.version);
+    else
+        GiveUp();
+}
+
+bool ConnectDialog::IsAcceptable(const SVersionInfo& version)
+{
+    if (version.pbxType != SVersionInfo::NotReported && !CheckPbxType(m_console.GetPBXType(), version.pbxType)) {
+        ShowError(m_console, m_outcomes.wrongPbx, MessageCode{m_outcomes.wrongTypeCode});
+        Disconnect();
+        return false;
+    }
+    if (!IsAccessLevel(m_status)) {
+        ShowFailingStatus();
+        return false;
+    }
+    if (!IsModelAcceptable(version.model)) {
+        Disconnect();
+        return false;
+    }
+    return true;
+}
+
+bool ConnectDialog::IsModelAcceptable(ModelCode model)
+{
+    const ModelMatch match = CheckModelCompatibility(m_console.GetModel(), model);
+    if (match == ModelMatch::SameGroup) {
+        const Message question{.text = m_console.GetTextRange(m_outcomes.otherModelFirst, m_outcomes.otherModelLast),
+                               .icon = MessageIcon::Exclamation,
+                               .buttons = MessageButtons::YesNo,
+                               .defaultButton = 1};
+        return ShowMessage(m_console, question) == DialogResult::Yes;
+    }
+    if (match == ModelMatch::Incompatible)
+        ShowError(m_console, m_outcomes.wrongPbx, MessageCode{m_outcomes.wrongModelCode});
+    return match == ModelMatch::Same;
+}
+
+void ConnectDialog::ShowFailingStatus()
+{
+    const auto show = [this](TextId text, PlaceStep step) {
+        const auto place = static_cast<std::uint16_t>(m_outcomes.refusedPlace + step);
+        ShowError(m_console, text, MessageCode::FromStatus(m_status, place), text::ProgramName);
+    };
+    switch (m_status) {
+    case Status::PasswordRefused:
+        show(m_outcomes.wrongPassword, WrongPassword);
+        if (!m_reconnecting)
+            m_panel->SelectPassword();
+        break;
+    case Status::BackSpaceRefusedF0:
+        show(text::PbxRefusedLogin, RefusedLogin);
+        break;
+    case Status::BackSpaceRefusedF1:
+        show(text::PbxRefusedSession, RefusedSession);
+        break;
+    default:
+        show(m_outcomes.noConnection, NoConnection);
+    }
+}
+
+void ConnectDialog::Adopt(const SVersionInfo& version)
+{
+    PbxIdentity& identity = m_console.Identity();
+    identity.SetTextA(m_console.ToUnicode(version.romVersion));
+    identity.SetTextB(m_console.ToUnicode(version.firmwareVersion));
+    identity.SetModelIndex(version.model);
+    identity.SetKind(version.pbxType);
+    if (!m_reconnecting) {
+        m_panel->SaveLastChoices();
+        m_console.SetConnectInfo(m_info);
+    }
+    m_console.SetConnectionMode(ModeOf(m_info.linkKind));
+    m_connected = true;
+    EndDialog(DialogResult::Ok);
+}
+
+void ConnectDialog::GiveUp()
+{
+    if (m_reconnecting) {
+        m_console.SetConnectionMode(ConnectionMode::None);
+        EndDialog(DialogResult::Cancel);
+    }
+}
+
+} // namespace qvhr

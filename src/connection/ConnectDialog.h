@@ -1,0 +1,62 @@
+// What the logon and the connect dialog share: the panel that chooses the link, and the connect sequence.
+#pragma once
+
+#include "base/ConsoleTypes.h"
+#include "comm/SConnectInfo.h"
+#include "comm/Status.h"
+#include "framework/DialogBase.h"
+
+namespace qvhr {
+
+class ConnectPanel;
+struct SVersionInfo;
+
+class ConnectDialog : public DialogBase
+{
+public:
+    // The status of the last attempt, a refused one included. After a success it is the access level.
+    Status GetStatus() const { return m_status; }
+
+protected:
+    // The texts and message codes by which the two dialogs differ.
+    struct Outcomes {
+        std::uint16_t refusedPlace; // the places of a wrong password, the two refusals and the rest follow it
+        std::uint32_t wrongModelCode;
+        std::uint32_t wrongTypeCode;
+        TextId noConnection;
+        TextId wrongPassword;
+        TextId wrongPbx;
+        TextId otherModelFirst;
+        TextId otherModelLast;
+        WorkState stateAfterDisconnect;
+    };
+
+    ConnectDialog(Console& console, const Outcomes& outcomes);
+
+    // Connects as the panel says. A success ends the dialog; after a failure the user can try again.
+    void ConnectAsChosen();
+    // Connects without the panel, and ends the dialog either way.
+    void Reconnect(const SConnectInfo& info);
+    void Disconnect();
+
+    void OnEnded(DialogResult result) override;
+
+    ConnectPanel* m_panel = nullptr;
+
+private:
+    void Request(const SConnectInfo& info);
+    void OnAnswerConnect();
+    bool IsAcceptable(const SVersionInfo& version);
+    bool IsModelAcceptable(ModelCode model);
+    void ShowFailingStatus();
+    void Adopt(const SVersionInfo& version);
+    void GiveUp();
+
+    Outcomes m_outcomes;
+    SConnectInfo m_info;
+    Status m_status = Status::Ok;
+    bool m_reconnecting = false;
+    bool m_connected = false;
+};
+
+} // namespace qvhr

@@ -1,0 +1,75 @@
+#include "connection/FormControls.h"
+
+#include "controls/CEditCtrlEx.h"
+#include "framework/Console.h"
+#include "platform/SerialPorts.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QRadioButton>
+
+namespace qvhr {
+
+void AddRow(QFormLayout& form, int labelId, const QString& label, QWidget* field)
+{
+    auto* caption = MakeControl<QLabel>(labelId, label);
+    caption->setTextFormat(Qt::PlainText);
+    caption->setBuddy(field);
+    form.addRow(caption, field);
+}
+
+QLabel* MakeValueLabel(int id, const QString& value, QWidget* parent)
+{
+    constexpr int Margin = 3;
+    auto* label = MakeControl<QLabel>(id, value, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    label->setMargin(Margin);
+    return label;
+}
+
+CEditCtrlEx* MakePasswordEdit(int id, QWidget* parent)
+{
+    auto* edit = MakeControl<CEditCtrlEx>(id, parent);
+    edit->SetMode(CharMask::Digits);
+    edit->SetMaxLength(LongestPassword);
+    edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+QBoxLayout* MakeRadioRow(QButtonGroup& group, int firstId, const QStringList& labels, QWidget* parent)
+{
+    auto* row = new QHBoxLayout;
+    for (int index = 0; index < labels.size(); ++index) {
+        auto* button = MakeControl<QRadioButton>(firstId + index, labels[index], parent);
+        group.addButton(button, index);
+        row->addWidget(button);
+    }
+    row->addStretch();
+    return row;
+}
+
+void CheckRadio(QButtonGroup& group, int number)
+{
+    group.button(group.button(number) ? number : 0)->setChecked(true);
+}
+
+bool FillPortList(QComboBox& list, const Console& console)
+{
+    for (const QString& name : console.Ports().Names()) {
+        if (name.size() <= SerialPorts::MaxNameLength)
+            list.addItem(name);
+    }
+    return list.count() > 0;
+}
+
+void SelectEntry(QComboBox& list, const QString& text)
+{
+    int index = list.findText(text);
+    if (index < 0)
+        index = list.findText(text, Qt::MatchFixedString);
+    if (index >= 0)
+        list.setCurrentIndex(index);
+}
+
+} // namespace qvhr

@@ -1,0 +1,46 @@
+// Making the controls of the connection forms. A control's id is its object name.
+#pragma once
+
+#include <QFormLayout>
+#include <QLabel>
+
+class QButtonGroup;
+class QComboBox;
+
+namespace qvhr {
+
+class CEditCtrlEx;
+class Console;
+
+template <class Widget, class... Arguments>
+Widget* MakeControl(int id, Arguments&&... arguments)
+{
+    auto* control = new Widget(std::forward<Arguments>(arguments)...);
+    control->setObjectName(QString::number(id));
+    return control;
+}
+
+// A field behind its label, whose mnemonic leads to it.
+void AddRow(QFormLayout& form, int labelId, const QString& label, QWidget* field);
+
+// A sunken label for a value that cannot be changed.
+QLabel* MakeValueLabel(int id, const QString& value, QWidget* parent);
+
+inline constexpr int LongestPassword = 7;
+
+// Masked; takes digits only.
+CEditCtrlEx* MakePasswordEdit(int id, QWidget* parent);
+
+// A row of radio buttons with the ids from `firstId` on. In the group they count from 0.
+QBoxLayout* MakeRadioRow(QButtonGroup& group, int firstId, const QStringList& labels, QWidget* parent);
+
+// Checks the first button when the group has none with this number.
+void CheckRadio(QButtonGroup& group, int number);
+
+// Fills a list with the serial ports whose names can be stored whole. False when there is none.
+bool FillPortList(QComboBox& list, const Console& console);
+
+// Selects the entry with this text, whatever its case. Without one the selection stays.
+void SelectEntry(QComboBox& list, const QString& text);
+
+} // namespace qvhr
