@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# Builds the console and starts it: ./run.sh [file]
+# Builds the console and starts it: ./run.sh [--simulator] [file]
+# With --simulator it has settings of its own, and a simulated PBX on COM1.
 started_in=$PWD
 source "$(dirname "$0")/scripts/common.sh"
 
 install_packages build
-build release
-program=$PWD/build/release/bin/QVHRA516MainteConsole
+programs=$PWD/build/release/bin
+if [[ ${1-} == --simulator ]]; then
+    shift
+    build release QVHRA516MainteConsole QVHRSimulator QVHRAttachPort
+    export QVHR_HOME=$PWD/build/simulator
+    start_simulator "$programs"
+    trap 'kill $simulator' EXIT
+    echo "Programmer code setup516, system password 5907, RS-232C on COM1"
+else
+    build release
+fi
 cd "$started_in"
-exec "$program" "$@"
+"$programs/QVHRA516MainteConsole" "$@"

@@ -6,3 +6,4 @@ install_packages build test
 build test
 scripts/format.sh --check
 ctest --preset test --parallel "$(nproc)" ${1:+--label-regex "^$1\$"}
+[[ ${1:-app} != app ]] || tests/app/end-to-end/run.sh build/test/bin

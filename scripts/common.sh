@@ -24,3 +24,13 @@ build() {
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }
+
+# start_simulator <folder of the programs> [option...]
+# Attaches a simulated PBX as COM1 of the console in $QVHR_HOME. The caller ends the process $simulator.
+start_simulator() {
+    local programs=$1
+    shift
+    "$programs/QVHRAttachPort" COM1 "$QVHR_HOME/pbx"
+    "$programs/QVHRSimulator" --link "$QVHR_HOME/pbx" --type 1 "$@" >/dev/null &
+    simulator=$!
+}

@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "base/FirstStart.h"
 #include "connection/CDlgLogon.h"
+#include "connection/DialogTransfer.h"
 #include "controls/Icons.h"
 #include "framework/CAppSettings.h"
 #include "framework/Console.h"
@@ -36,6 +37,7 @@ CQVHRMainteConsoleApp::CQVHRMainteConsoleApp(Clock& clock, SerialPorts& ports)
     // A set-up that fails leaves no settings, which fails the chain below.
     SetUpFirstStart();
     m_console = std::make_unique<Console>(clock, ports);
+    m_transfer = std::make_unique<DialogTransfer>(*m_console);
     m_startFailed = !m_console->LoadAppSettings();
     QObject::connect(&m_instance, &SingleInstance::StartedAgain, m_console.get(),
                      [this](const QString& file) { OnStartedAgain(file); });

@@ -10,6 +10,7 @@ namespace qvhr {
 class Clock;
 class CMainFrame;
 class Console;
+class DialogTransfer;
 class SerialPorts;
 
 class CQVHRMainteConsoleApp
@@ -35,6 +36,7 @@ private:
 
     SingleInstance m_instance;
     std::unique_ptr<Console> m_console;
+    std::unique_ptr<DialogTransfer> m_transfer;
     std::unique_ptr<CMainFrame> m_frame;
     bool m_startFailed = false;
 };

@@ -105,7 +105,7 @@ TEST(RoundTrip, APbxTakesTheDefaultDataAndGivesItBack)
     CDataItemMap defaults = MakeDefaultImage(0);
     ProgramStore pbx;
     Write(WriteJob::ForWholeSystem(defaults, 0), pbx);
-    for (const ItemId neverSent : {item::DateTime, item::ReadOnly996, item::CurrentTimeService})
+    for (const ItemId neverSent : {item::DateTime, item::FirmwareDetail, item::CurrentTimeService})
         defaults.RemoveItem(neverSent);
     EXPECT_THAT(Differences(defaults, ReadWholeSystem(pbx, 0)), IsEmpty());
 }
