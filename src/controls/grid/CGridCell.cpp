@@ -162,7 +162,7 @@ void CGridCell::Draw(QPainter& painter, const CellPaint& paint) const
         return;
     const int inset = margin * 3 / 2;
     const QRect room = GetTextRect(paint.rect).adjusted(inset, 0, -inset, 0);
-    painter.setFont(GetFont());
+    painter.setFont(paint.font);
     painter.setPen(paint.textColour);
     painter.drawText(room, GetFormat().toInt(), Elided(GetShownText(), painter.fontMetrics(), room.width()));
 }

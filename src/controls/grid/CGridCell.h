@@ -30,6 +30,7 @@ struct CellValue {
 // How the grid wants a cell's contents drawn; the background is there already.
 struct CellPaint {
     QRect rect;
+    QFont font;
     QColor textColour;
     bool onlySelected = false;
 };

@@ -768,7 +768,7 @@ void CGridControl::inputMethodEvent(QInputMethodEvent* event)
 
 void CGridControl::contextMenuEvent(QContextMenuEvent* event)
 {
-    event->setAccepted(m_options.contextMenuEnabled && GetSelectedCellRange().IsValid());
+    event->setAccepted(m_options.contextMenuEnabled && GetSelectedCellRange().IsValid() && !GetEditWnd());
     if (!event->isAccepted())
         return;
     const QPoint focus = viewport()->mapToGlobal(GetCellRect(GetFocusCell().row, GetFocusCell().column).center());

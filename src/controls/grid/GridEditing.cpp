@@ -3,6 +3,7 @@
 #include "controls/grid/CGridControl.h"
 #include "controls/grid/GridModel.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace qvhr {
@@ -15,6 +16,12 @@ bool IsMnemonic(const QKeyEvent& key)
 }
 
 } // namespace
+
+bool IsFocusBorrowed(Qt::FocusReason reason)
+{
+    // The list of a combo box takes the focus without giving that reason.
+    return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason || QApplication::activePopupWidget();
+}
 
 GridEditing::GridEditing(CGridControl& grid, GridModel& model, Observer observer)
     : m_grid(grid), m_model(model), m_observer(std::move(observer))

@@ -53,9 +53,6 @@ private:
 };
 
 // Menus and popups only borrow the keyboard focus.
-inline bool IsFocusBorrowed(Qt::FocusReason reason)
-{
-    return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
-}
+bool IsFocusBorrowed(Qt::FocusReason reason);
 
 } // namespace qvhr

@@ -177,19 +177,11 @@ void GridMouse::Abandon()
     m_autoScroll.stop();
 }
 
-// Dividers are taken hold of in the headings, so that the edge of an entry is still a place to click on it.
 std::optional<GridMouse::Divider> GridMouse::DividerAt(QPoint point) const
 {
-    const GridAxis& rows = m_model.Rows();
-    const GridAxis& columns = m_model.Columns();
-    const auto inHeadings = [](const GridAxis& axis, int coordinate) {
-        return coordinate < (axis.FixedCount() > 0 ? axis.FixedExtent() : axis.Extent());
-    };
-    if (const int column = LineEndingAt(columns, point.x());
-        m_grid.Options().columnResize && column >= 0 && inHeadings(rows, point.y()))
+    if (const int column = LineEndingAt(m_model.Columns(), point.x()); m_grid.Options().columnResize && column >= 0)
         return Divider{true, column};
-    if (const int row = LineEndingAt(rows, point.y());
-        m_grid.Options().rowResize && row >= 0 && inHeadings(columns, point.x()))
+    if (const int row = LineEndingAt(m_model.Rows(), point.y()); m_grid.Options().rowResize && row >= 0)
         return Divider{false, row};
     return std::nullopt;
 }
@@ -286,8 +278,8 @@ void GridMouse::Click(QPoint point)
 
     // A selection that is dragged out and happens to end on a box does not tick it.
     const CGridCellCheck* check = m_grid.GetCheckCell(focus.row, focus.column);
-    if (check && focus == m_pressCell &&
-        check->GetCheckRect(m_grid.GetCellRect(focus.row, focus.column)).contains(point))
+    const QRect rect = m_grid.GetCellRect(focus.row, focus.column);
+    if (check && focus == m_pressCell && check->GetCheckRect(rect).adjusted(-1, -1, 1, 1).contains(point))
         m_editing.Toggle(focus);
     emit m_grid.Clicked(m_pressCell.row, m_pressCell.column);
 }

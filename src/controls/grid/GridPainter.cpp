@@ -79,7 +79,7 @@ void GridPainter::DrawArea(CGridCellRange area)
     DrawLines(rect, m_model.IsFixed(position));
 
     const QRect inside = rect.adjusted(0, 0, -1, -1);
-    CellPaint paint{inside, selected ? m_palette.highlightedText().color() : TextColour(cell),
+    CellPaint paint{inside, cell.GetFont(), selected ? m_palette.highlightedText().color() : TextColour(cell),
                     selected && m_selection.Cells().size() == 1 && m_grid.Options().editable};
     if (position == CGridCellPos{0, m_model.SortColumn()} && m_model.Rows().FixedCount() > 0)
         paint.rect = DrawSortArrow(inside);

@@ -52,15 +52,15 @@ void GridScrolling::ResetScrollBars()
     // Each bar takes room that may call for the other.
     bool needsVertical = false;
     bool needsHorizontal = false;
-    QSize room = whole;
+    m_room = whole;
     for (int pass = 0; pass < 3; ++pass) {
-        needsVertical |= NeedsBar(m_model.Rows(), room.height(), VerticalSlack);
-        needsHorizontal |= NeedsBar(m_model.Columns(), room.width(), 0);
-        room = whole - QSize(needsVertical ? vertical.sizeHint().width() : 0,
-                             needsHorizontal ? horizontal.sizeHint().height() : 0);
+        needsVertical |= NeedsBar(m_model.Rows(), m_room.height(), VerticalSlack);
+        needsHorizontal |= NeedsBar(m_model.Columns(), m_room.width(), 0);
+        m_room = whole - QSize(needsVertical ? vertical.sizeHint().width() : 0,
+                               needsHorizontal ? horizontal.sizeHint().height() : 0);
     }
-    SetUpBar(vertical, m_model.Rows(), room.height(), needsVertical);
-    SetUpBar(horizontal, m_model.Columns(), room.width(), needsHorizontal);
+    SetUpBar(vertical, m_model.Rows(), m_room.height(), needsVertical);
+    SetUpBar(horizontal, m_model.Columns(), m_room.width(), needsHorizontal);
 
     // For the wheel over a bar, which goes by pixels.
     vertical.setSingleStep(m_model.DefaultCell(false, false).GetHeight());
@@ -78,9 +78,8 @@ void GridScrolling::EnsureVisible(CGridCellPos cell)
     if (!m_area.isVisible()) {
         m_wanted = cell;
     } else if (m_model.Has(cell)) {
-        const QSize view = m_area.viewport()->size();
-        m_area.horizontalScrollBar()->setValue(m_model.Columns().ScrollToShow(cell.column, view.width()));
-        m_area.verticalScrollBar()->setValue(m_model.Rows().ScrollToShow(cell.row, view.height()));
+        m_area.horizontalScrollBar()->setValue(m_model.Columns().ScrollToShow(cell.column, m_room.width()));
+        m_area.verticalScrollBar()->setValue(m_model.Rows().ScrollToShow(cell.row, m_room.height()));
     }
 }
 

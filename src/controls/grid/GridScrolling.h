@@ -3,6 +3,8 @@
 
 #include "controls/grid/GridTypes.h"
 
+#include <QSize>
+
 class QAbstractScrollArea;
 class QWheelEvent;
 
@@ -27,6 +29,7 @@ public:
 private:
     QAbstractScrollArea& m_area;
     GridModel& m_model;
+    QSize m_room; // the viewport gets this size only once the bars have been laid out
     CGridCellPos m_wanted;
     int m_wheelRest = 0;
 };
