@@ -3,6 +3,8 @@
 
 #include "data/ItemId.h"
 
+#include <cstddef> // Before <compare>, which moc cannot read as the first standard header.
+
 #include <compare>
 
 namespace qvhr {

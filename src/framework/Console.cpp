@@ -7,6 +7,7 @@
 #include "data/PbxIdentity.h"
 #include "framework/CAppSettings.h"
 #include "framework/CScreenCustomizeTable.h"
+#include "framework/CScreenManager.h"
 #include "framework/CScreenRegistry.h"
 #include "framework/ConsoleDataHost.h"
 #include "framework/FileHistory.h"
@@ -34,7 +35,7 @@ bool ReadPath(const PathSetting& setting, QString& path)
 
 struct Console::Services {
     explicit Services(Console& console)
-        : customization(console), layout(console), help(console), dataHost(console),
+        : customization(console), layout(console), help(console), screens(console), dataHost(console),
           comm(console.GetClock(), console.Ports())
     {}
 
@@ -47,6 +48,7 @@ struct Console::Services {
     ScreenLayoutFile layout;
     HelpLauncher help;
     CScreenRegistry registry;
+    CScreenManager screens;
     PbxIdentity identity;
     ConsoleDataHost dataHost;
     CPbxDataManager data{dataHost};
@@ -248,6 +250,11 @@ FileHistory& Console::History() const
 CScreenCustomizeTable& Console::Customization() const
 {
     return m_services->customization;
+}
+
+CScreenManager& Console::Screens() const
+{
+    return m_services->screens;
 }
 
 ScreenLayoutFile& Console::Layout() const

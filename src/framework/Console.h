@@ -20,6 +20,7 @@ class CClsCommunication;
 class Clock;
 class CPbxDataManager;
 class CScreenCustomizeTable;
+class CScreenManager;
 class CScreenRegistry;
 class FileHistory;
 class HelpLauncher;
@@ -107,6 +108,7 @@ public:
     ScreenLayoutFile& Layout() const;
     HelpLauncher& Help() const;
     CScreenRegistry& Registry() const;
+    CScreenManager& Screens() const;
     CPbxDataManager& Data() const;
     PbxIdentity& Identity() const;
     CClsCommunication& Comm() const;

@@ -1,0 +1,119 @@
+#include "framework/CScreenManager.h"
+
+#include "framework/CScreenRegistry.h"
+#include "framework/Console.h"
+#include "framework/screen/CViewFormBase.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+
+namespace qvhr {
+
+CScreenManager::CScreenManager(Console& console) : m_console(console)
+{
+    connect(&console, &Console::LanguageChanged, this, &CScreenManager::BroadcastRefresh);
+}
+
+void CScreenManager::OpenScreen(ScreenNumber screen, int itemKey)
+{
+    if (CViewFormBase* view = m_console.Registry().FindScreen(screen)) {
+        ActivateMdiChild(*view);
+        view->OnReactivate(itemKey);
+    } else {
+        emit ScreenRequested(screen, itemKey);
+    }
+}
+
+void CScreenManager::NotifyScreenClosed(ScreenNumber screen)
+{
+    if (m_console.Registry().UnregisterScreen(screen))
+        emit ScreenClosed();
+}
+
+bool CScreenManager::HasUnsavedScreens() const
+{
+    return std::ranges::any_of(OpenViews(),
+                               [](CViewFormBase* view) { return view->OnQueryUnchanged() != ScreenState::Unchanged; });
+}
+
+bool CScreenManager::ApplyAllScreens()
+{
+    return !HasUnsavedScreens() || ApplyEach(false);
+}
+
+bool CScreenManager::ApplyAndCloseAllScreens()
+{
+    if (HasUnsavedScreens() && !ApplyEach(true))
+        return false;
+    CloseAllScreens();
+    return true;
+}
+
+void CScreenManager::CloseAllScreens()
+{
+    for (const auto& view : OpenViews()) {
+        if (IsOpen(view))
+            view->Close();
+    }
+}
+
+void CScreenManager::BroadcastToScreens(const ChangeNotice& notice)
+{
+    for (CViewFormBase* view : OpenViews()) {
+        QMetaObject::invokeMethod(
+            view, [view, notice] { view->OnDataItemChanged(notice); }, Qt::QueuedConnection);
+    }
+}
+
+void CScreenManager::BroadcastRefresh()
+{
+    for (CViewFormBase* view : OpenViews()) {
+        QMetaObject::invokeMethod(
+            view, [view] { view->OnLanguageChanged(); }, Qt::QueuedConnection);
+    }
+}
+
+CScreenManager::Views CScreenManager::OpenViews() const
+{
+    Views views;
+    for (const auto& [number, view] : m_console.Registry().ListScreens())
+        views.emplace_back(view);
+    return views;
+}
+
+bool CScreenManager::IsOpen(const CViewFormBase* view) const
+{
+    return view && m_console.Registry().FindScreen(view->Screen()) == view;
+}
+
+bool CScreenManager::ApplyEach(bool thenClose)
+{
+    // A screen that is going to refuse comes first, before any other has been written.
+    Views views = OpenViews();
+    std::ranges::stable_partition(views,
+                                  [](CViewFormBase* view) { return view->OnQueryUnchanged() == ScreenState::Invalid; });
+    for (const auto& view : views) {
+        if (!IsOpen(view))
+            return false;
+        ActivateMdiChild(*view);
+        if (!view->OnExternalOkApply(Commit::Apply))
+            return false;
+        if (thenClose && IsOpen(view))
+            view->Close();
+    }
+    return true;
+}
+
+void ActivateMdiChild(QWidget& view)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(view.parentWidget());
+    if (!frame || !frame->mdiArea())
+        return;
+    if (frame->isMinimized())
+        frame->showNormal();
+    frame->mdiArea()->setActiveSubWindow(frame);
+}
+
+} // namespace qvhr

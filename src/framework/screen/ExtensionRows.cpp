@@ -1,0 +1,74 @@
+#include "framework/screen/ExtensionRows.h"
+
+#include "data/Items.h"
+#include "framework/Console.h"
+#include "framework/screen/Form.h"
+#include "texts/Common.h"
+
+namespace qvhr {
+
+namespace {
+constexpr int JackColumnWidth = 40;
+constexpr int ExtensionColumnWidth = 165;
+constexpr int ProprietaryOnLargerPbx = 4;
+} // namespace
+
+int ProprietaryExtensions(PbxVariant variant)
+{
+    return variant.pbxType == PbxType::Larger && !variant.IsModel({22}) ? ProprietaryOnLargerPbx : ShownExtensions;
+}
+
+ItemSet ExtensionNameItems()
+{
+    return {item::ExtensionNumbers, item::ExtensionNames};
+}
+
+Follow FollowExtensionNames()
+{
+    return {item::ExtensionNumbers, ExtensionNameItems().Ids()};
+}
+
+int ExtensionNumber(const ItemSet& record, int extension)
+{
+    int number = 0;
+    for (const char digit : record.Text(PlaceOf(item::ExtensionNumbers, extension))) {
+        if (digit < '0' || digit > '9')
+            break;
+        number = 10 * number + (digit - '0');
+    }
+    return number;
+}
+
+QString ExtensionName(const Console& console, const ItemSet& record, int extension)
+{
+    return console.ToUnicode(QByteArray::fromStdString(record.Text(PlaceOf(item::ExtensionNames, extension))));
+}
+
+Label ExtensionLabel(const Form& form, int extension, FormatId<'s', 'd'> named)
+{
+    return Label([&form, extension, named](const TextTable& texts) {
+        const QString name = ExtensionName(form.GetConsole(), form.Record(), extension);
+        const int number = ExtensionNumber(form.Record(), extension);
+        return name.isEmpty() ? texts.Format(text::UnnamedExtension, number) : texts.Format(named, name, number);
+    });
+}
+
+Label JackLabel(const Form& form, int extension, FormatId<'d', 's', 'd'> named, FormatId<'d', 'd'> unnamed)
+{
+    return Label([&form, extension, named, unnamed](const TextTable& texts) {
+        const QString name = ExtensionName(form.GetConsole(), form.Record(), extension);
+        const int number = ExtensionNumber(form.Record(), extension);
+        return name.isEmpty() ? texts.Format(unnamed, extension + 1, number)
+                              : texts.Format(named, extension + 1, name, number);
+    });
+}
+
+FormGrid& AddExtensionColumns(FormGrid& grid, const Form& form, const ExtensionHeadings& headings)
+{
+    grid.Labels({.heading = headings.jack, .width = JackColumnWidth},
+                [](int extension) { return Label(text::JackNumber, extension + 1); });
+    return grid.Labels({.heading = headings.extension, .width = ExtensionColumnWidth},
+                       [&](int extension) { return ExtensionLabel(form, extension, headings.named); });
+}
+
+} // namespace qvhr

@@ -1,0 +1,41 @@
+// What the screens share that show one row for each extension, under its number and name.
+#pragma once
+
+#include "framework/PbxVariant.h"
+#include "framework/screen/FormGrid.h"
+#include "framework/screen/ScreenSpec.h"
+
+namespace qvhr {
+
+class Console;
+
+// The items hold 24 extensions; the screens show the first of them. Extensions count from 0 here.
+inline constexpr int ShownExtensions = 8;
+
+// The extensions that can have a proprietary telephone, and so the settings of one.
+int ProprietaryExtensions(PbxVariant variant);
+
+// For ScreenSpec::readOnly and ScreenSpec::follows.
+ItemSet ExtensionNameItems();
+Follow FollowExtensionNames();
+
+// The leading digits of the extension's number; 0 when there are none.
+int ExtensionNumber(const ItemSet& record, int extension);
+QString ExtensionName(const Console& console, const ItemSet& record, int extension);
+
+// These labels read the form's record each time they are shown.
+// The name and the number, or the number alone.
+Label ExtensionLabel(const Form& form, int extension, FormatId<'s', 'd'> named);
+// The same behind the number of the jack.
+Label JackLabel(const Form& form, int extension, FormatId<'d', 's', 'd'> named, FormatId<'d', 'd'> unnamed);
+
+struct ExtensionHeadings {
+    TextId jack;
+    TextId extension;
+    FormatId<'s', 'd'> named;
+};
+
+// The two heading columns: the jack, and the extension's name and number.
+FormGrid& AddExtensionColumns(FormGrid& grid, const Form& form, const ExtensionHeadings& headings);
+
+} // namespace qvhr
