@@ -46,7 +46,7 @@ Status StatusOfCode(int code)
 
 CClsUsbDevice::CClsUsbDevice(const QString& libraryFolder, const QByteArray& hardwareId, CClsRecvThread& receiver,
                              CClsLogoutThread& log)
-    : CClsDevice(LinkKind::Usb), m_library(QDir(libraryFolder).absoluteFilePath(usb::LibraryFileName)),
+    : CClsDevice(LinkKind::Usb), m_libraryPath(QDir(libraryFolder).absoluteFilePath(usb::LibraryFileName)),
       m_receiver(receiver), m_log(log)
 {
     m_hardwareId = hardwareId;
@@ -69,12 +69,12 @@ Status CClsUsbDevice::Open()
 
 int CClsUsbDevice::Load()
 {
-    if (!m_library.load())
+    if (!m_library.emplace(m_libraryPath).load())
         return NotLoaded;
 
     int code = 0;
     const auto resolve = [&]<typename Function>(Function*& function, const char* name, UsbEvent missing) {
-        function = reinterpret_cast<Function*>(m_library.resolve(name));
+        function = reinterpret_cast<Function*>(m_library->resolve(name));
         if (function)
             return;
         m_log.Record(missing, ENOSYS);
@@ -130,7 +130,8 @@ void CClsUsbDevice::Close()
 void CClsUsbDevice::Unload()
 {
     SetListener(nullptr);
-    m_library.unload();
+    m_library->unload();
+    m_library.reset();
 }
 
 void CClsUsbDevice::Receive(void*, const char* bytes, std::uint32_t length, int code)

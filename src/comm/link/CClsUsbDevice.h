@@ -6,6 +6,8 @@
 
 #include <QLibrary>
 
+#include <optional>
+
 namespace qvhr {
 
 class CClsLogoutThread;
@@ -32,7 +34,9 @@ private:
     static void Receive(void* context, const char* bytes, std::uint32_t length, int code);
     void OnReceived(const QByteArray& frame, int code);
 
-    QLibrary m_library;
+    const QString m_libraryPath;
+    // Made at the open: a QLibrary made while the previous link had the file loaded cannot load it again.
+    std::optional<QLibrary> m_library;
     FixedText<usb::HardwareIdSize> m_hardwareId;
     CClsRecvThread& m_receiver;
     CClsLogoutThread& m_log;

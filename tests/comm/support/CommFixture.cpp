@@ -70,14 +70,14 @@ void CommFixture::OnResult(const CommResult& result)
     m_results.push_back(result);
     if (result.message == CommMessage::DownloadProgress)
         return;
-    const Status status = Answer(result);
+    const Status status = TakeAnswer(result);
     if (result.stage == ShowStage::Ended)
         m_finalStatuses.push_back(status);
     else
         EXPECT_EQ(status, Status::Ok);
 }
 
-Status CommFixture::Answer(const CommResult& result)
+Status CommFixture::TakeAnswer(const CommResult& result)
 {
     DataAnswer data;
     switch (result.message) {

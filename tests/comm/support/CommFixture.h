@@ -56,7 +56,7 @@ protected:
 
 private:
     void OnResult(const CommResult& result);
-    Status Answer(const CommResult& result);
+    Status TakeAnswer(const CommResult& result);
 
     std::size_t m_finalsSeen = 0;
 };
