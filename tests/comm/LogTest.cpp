@@ -32,12 +32,12 @@ protected:
     static QByteArray Content(const QString& name = FirstFile) { return ReadWholeFile(HomePath("log/" + name)); }
 
     // Each record as its kind and its data.
-    static QByteArrayList Records(const QString& name = FirstFile)
+    static std::vector<QByteArray> Records(const QString& name = FirstFile)
     {
-        QByteArrayList records;
+        std::vector<QByteArray> records;
         for (QByteArray rest = Content(name); !rest.isEmpty();) {
             const auto length = qFromLittleEndian<quint32>(rest.constData() + 17);
-            records << rest.mid(16, 1) + rest.mid(21, length);
+            records.push_back(rest.mid(16, 1) + rest.mid(21, length));
             rest.remove(0, 21 + length);
         }
         return records;
@@ -101,8 +101,8 @@ TEST_F(Log, RollsOverWithoutLosingWhatWasWrittenInTheSameSecond)
     ASSERT_TRUE(Comm().DemandModelSetting(Requester(), 0));
     Finish();
     m_comm.reset();
-    EXPECT_EQ(Records().size(), 9);
-    EXPECT_EQ(Records("20240305090703.bry").size(), 3);
+    EXPECT_EQ(Records().size(), 9U);
+    EXPECT_EQ(Records("20240305090703.bry").size(), 3U);
 }
 
 TEST_F(Log, StaysOffWhenASettingIsMissing)

@@ -61,7 +61,7 @@ void PacketLayer::LogChunks(const std::vector<Packet>& packets)
         m_unloggedChunks.pop_front();
         if (chunk.logged)
             m_log.Record(LogKind::Received, m_maskedBytes.left(chunk.length));
-        m_maskedBytes.remove(0, chunk.length);
+        m_maskedBytes = m_maskedBytes.mid(chunk.length);
     }
 }
 

@@ -11,7 +11,8 @@ constexpr QByteArrayView LineEnd = "\r\n";
 
 std::vector<Packet> FrameAssembler::Add(const QByteArray& chunk)
 {
-    m_buffer += chunk;
+    // The buffer is replaced, never changed in place: it may share its bytes with what other threads hold.
+    m_buffer = m_buffer + chunk;
     std::vector<Packet> packets;
     while (std::optional<Packet> packet = NextPacket())
         packets.push_back(std::move(*packet));
@@ -78,7 +79,7 @@ std::optional<Packet> FrameAssembler::NextModemResult()
 Packet FrameAssembler::Cut(Packet::Kind kind, qsizetype length)
 {
     Packet packet{kind, m_buffer.left(length)};
-    m_buffer.remove(0, length);
+    m_buffer = m_buffer.mid(length);
     return packet;
 }
 

@@ -42,7 +42,7 @@ WireBytes HexWire(const char* digits)
     return {bytes.begin(), bytes.end()};
 }
 
-std::vector<std::string> AsHex(const QByteArrayList& writes)
+std::vector<std::string> AsHex(std::span<const QByteArray> writes)
 {
     std::vector<std::string> texts;
     for (const QByteArray& bytes : writes)

@@ -16,7 +16,7 @@ namespace qvhr::test {
 // "05 03 01 00 F6" as bytes, and back.
 QByteArray Hex(const char* digits);
 WireBytes HexWire(const char* digits);
-std::vector<std::string> AsHex(const QByteArrayList& writes);
+std::vector<std::string> AsHex(std::span<const QByteArray> writes);
 
 class CommFixture : public testing::Test
 {

@@ -53,7 +53,7 @@ public:
         const std::lock_guard lock(m_ports.m_mutex);
         if (!m_ports.m_listener || !m_line.takesWrites)
             return false;
-        m_line.writes << bytes;
+        m_line.writes.push_back(bytes);
         m_line.drained = false;
         m_ports.Deliver(m_ports.m_pbx.Receive(WireBytes(bytes.begin(), bytes.end())));
         return true;
@@ -72,7 +72,8 @@ private:
 
 QStringList SimulatedPorts::Names() const
 {
-    return State().names;
+    const std::lock_guard lock(m_mutex);
+    return m_line.names;
 }
 
 std::unique_ptr<SerialPort> SimulatedPorts::Open(const QString& name, SerialListener& listener)
@@ -101,7 +102,7 @@ void SimulatedPorts::Change(const std::function<void(Line&)>& change)
         m_listener->OnDataSetReadyChanged();
 }
 
-QByteArrayList SimulatedPorts::TakeWrites()
+std::vector<QByteArray> SimulatedPorts::TakeWrites()
 {
     const std::lock_guard lock(m_mutex);
     return std::exchange(m_line.writes, {});

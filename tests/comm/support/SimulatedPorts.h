@@ -35,7 +35,7 @@ public:
         bool dataTerminalReady = false;
         int timesOpened = 0;
         SerialSettings settings;
-        QByteArrayList writes;
+        std::vector<QByteArray> writes;
         bool drained = true; // nothing has been written since the last drain
     };
 
@@ -46,7 +46,7 @@ public:
 
     Line State() const;
     void Change(const std::function<void(Line&)>& change);
-    QByteArrayList TakeWrites();
+    std::vector<QByteArray> TakeWrites();
 
     // For what the PBX does unasked: Send(pbx.SendAliveCheck()), Send(pbx.HangUp()).
     void Send(const PbxOutput& output);
