@@ -2,6 +2,7 @@
 
 #include "platform/Mailbox.h"
 
+#include <QEventLoop>
 #include <QSerialPort>
 #include <QTimer>
 
@@ -67,30 +68,29 @@ std::unique_ptr<SerialPort> SystemSerialPort::Open(const QString& devicePath, Se
 SystemSerialPort::SystemSerialPort(SerialListener& listener) : m_listener(listener)
 {
     const std::future<void> started = m_started.get_future();
-    start();
+    m_thread = std::thread(&SystemSerialPort::Run, this);
     started.wait();
 }
 
 SystemSerialPort::~SystemSerialPort()
 {
-    Call([](QSerialPort& port) {
-        port.disconnect();
-        if (port.isOpen())
-            port.close();
-        return true;
+    m_mailbox->Post([this] {
+        m_port->disconnect();
+        m_loop->quit();
     });
-    quit();
-    wait();
+    m_thread.join();
 }
 
-void SystemSerialPort::run()
+void SystemSerialPort::Run()
 {
+    QEventLoop loop;
     QSerialPort port;
     Mailbox mailbox;
+    m_loop = &loop;
     m_port = &port;
     m_mailbox = &mailbox;
     m_started.set_value();
-    exec();
+    loop.exec();
 }
 
 bool SystemSerialPort::Call(const std::function<bool(QSerialPort&)>& operation)
@@ -107,8 +107,8 @@ bool SystemSerialPort::OpenDevice(QSerialPort& port, const QString& devicePath)
     if (!port.open(QIODevice::ReadWrite))
         return false;
 
-    connect(&port, &QSerialPort::readyRead, &port, [this, &port] { m_listener.OnBytesRead(port.readAll()); });
-    connect(&port, &QSerialPort::errorOccurred, &port, [this, &port](QSerialPort::SerialPortError error) {
+    QObject::connect(&port, &QSerialPort::readyRead, &port, [this, &port] { m_listener.OnBytesRead(port.readAll()); });
+    QObject::connect(&port, &QSerialPort::errorOccurred, &port, [this, &port](QSerialPort::SerialPortError error) {
         const bool fatal =
             error == QSerialPort::ReadError || error == QSerialPort::WriteError || error == QSerialPort::ResourceError;
         if (!fatal || std::exchange(m_failed, true))
@@ -127,7 +127,7 @@ bool SystemSerialPort::OpenDevice(QSerialPort& port, const QString& devicePath)
 void SystemSerialPort::WatchDataSetReady(QSerialPort& port)
 {
     auto* timer = new QTimer(&port);
-    connect(timer, &QTimer::timeout, &port, [this, &port, last = ReadDataSetReady(port)]() mutable {
+    QObject::connect(timer, &QTimer::timeout, &port, [this, &port, last = ReadDataSetReady(port)]() mutable {
         const std::optional<bool> ready = ReadDataSetReady(port);
         if (port.isOpen() && std::exchange(last, ready) != ready)
             m_listener.OnDataSetReadyChanged();
@@ -172,7 +172,7 @@ void SystemSerialPort::Drain()
         if (port.bytesToWrite() > 0)
             port.waitForBytesWritten(DrainLimitMilliseconds);
         const int onTheWire = BytesInDriver(port) * MostBitsPerCharacter * 1000 / port.baudRate();
-        msleep(std::min(onTheWire, DrainLimitMilliseconds));
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(onTheWire, DrainLimitMilliseconds)));
         return BytesInDriver(port) == 0 || port.clear(QSerialPort::Output);
     });
 }

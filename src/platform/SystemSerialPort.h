@@ -3,19 +3,19 @@
 
 #include "platform/SerialPort.h"
 
-#include <QThread>
-
 #include <functional>
 #include <future>
 #include <memory>
+#include <thread>
 
+class QEventLoop;
 class QSerialPort;
 
 namespace qvhr {
 
 class Mailbox;
 
-class SystemSerialPort : public SerialPort, private QThread
+class SystemSerialPort : public SerialPort
 {
 public:
     // Null when the device does not open as a serial port.
@@ -32,18 +32,20 @@ public:
 private:
     explicit SystemSerialPort(SerialListener& listener);
 
-    void run() override;
+    void Run();
     bool Call(const std::function<bool(QSerialPort&)>& operation);
     bool OpenDevice(QSerialPort& port, const QString& devicePath);
     void WatchDataSetReady(QSerialPort& port);
 
     SerialListener& m_listener;
     std::promise<void> m_started;
-    // Both live on the port's thread.
+    // These live on the port's thread.
+    QEventLoop* m_loop = nullptr;
     Mailbox* m_mailbox = nullptr;
     QSerialPort* m_port = nullptr;
     bool m_hasModemLines = false;
     bool m_failed = false;
+    std::thread m_thread;
 };
 
 } // namespace qvhr

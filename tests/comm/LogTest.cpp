@@ -54,10 +54,9 @@ TEST_F(Log, HoldsFramesChunksAndStatusesInOrder)
 
     EXPECT_THAT(Files(), ElementsAre(FirstFile));
     EXPECT_EQ(Content().left(23), Hex("E807 0300 0200 0500 0900 0700 0200 2800  00  02000000  080D"));
-    EXPECT_THAT(AsHex(Records()),
-                ElementsAre("00 08 0D", "01 06 00 00 00 00 F9", "01 06 00 00 00 00 F9",
-                            "00 0A 00 01 04 2A 2A 2A 2A 0D 3B", "01 05 00 02 00 F8", "01 05 00 02 00 F8",
-                            "00 05 03 01 00 F6", "03 42 00 00 00"));
+    EXPECT_THAT(AsHex(Records()), ElementsAre("00 08 0D", "01 06 00 00 00 00 F9", "01 06 00 00 00 00 F9",
+                                              "00 0A 00 01 04 2A 2A 2A 2A 0D 3B", "01 05 00 02 00 F8",
+                                              "01 05 00 02 00 F8", "00 05 03 01 00 F6", "03 42 00 00 00"));
     EXPECT_FALSE(QFile::permissions(HomePath("log/") + FirstFile) & (QFile::ReadGroup | QFile::ReadOther));
 }
 

@@ -38,8 +38,7 @@ TEST_F(ModemLink, DialsLogsInAndHangsUpWithoutAWord)
 
 TEST_F(ModemLink, OnlyAResultLineOrTheTimeOutDecides)
 {
-    struct Case
-    {
+    struct Case {
         const char* command;
         std::vector<std::string> answers;
         int status;

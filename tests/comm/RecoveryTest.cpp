@@ -16,8 +16,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // Every frame that a PBX sends after the log-in, and what becomes of its exchange.
-struct Answer
-{
+struct Answer {
     Step step;
     const char* name;
     int refused;
@@ -26,18 +25,12 @@ struct Answer
 };
 
 constexpr Answer Answers[] = {
-    {Step::BootVersion, "03 04", 157, 162, 175},
-    {Step::Edit, "02 02", 68, 73, 69},
-    {Step::Show, "02 12", 82, 87, 175},
-    {Step::ShowBlock, "02 13", 0, 92, 0},
-    {Step::DownloadStart, "01 02", 96, 102, 98},
-    {Step::DownloadBlock, "01 04", 175, 111, 175},
-    {Step::DownloadEnd, "01 06", 112, 118, 114},
-    {Step::MemoryWrite, "05 04", 119, 124, 175},
-    {Step::MemoryRead, "05 02", 125, 130, 126},
-    {Step::Trace, "05 06", 131, 136, 175},
-    {Step::TraceBlock, "05 07", 0, 141, 0},
-    {Step::Reset, "04 02", 145, 150, 146},
+    {Step::BootVersion, "03 04", 157, 162, 175}, {Step::Edit, "02 02", 68, 73, 69},
+    {Step::Show, "02 12", 82, 87, 175},          {Step::ShowBlock, "02 13", 0, 92, 0},
+    {Step::DownloadStart, "01 02", 96, 102, 98}, {Step::DownloadBlock, "01 04", 175, 111, 175},
+    {Step::DownloadEnd, "01 06", 112, 118, 114}, {Step::MemoryWrite, "05 04", 119, 124, 175},
+    {Step::MemoryRead, "05 02", 125, 130, 126},  {Step::Trace, "05 06", 131, 136, 175},
+    {Step::TraceBlock, "05 07", 0, 141, 0},      {Step::Reset, "04 02", 145, 150, 146},
     {Step::Model, "04 04", 151, 156, 175},
 };
 
@@ -145,14 +138,14 @@ TEST_F(Recovery, RetriesResendTheSameFrameAndAreCountedPerFrame)
     // The block that follows a time-out's error frame is the block, and not that frame again.
     const Step block = Step::DownloadBlock;
     EXPECT_EQ(Play(block, {{.kind = FaultKind::Silence, .step = block},
-                          {.kind = FaultKind::WrongSequence, .step = block, .skip = 1, .times = 2},
-                          {.kind = FaultKind::Refusal, .step = block, .skip = 4, .times = 3}}),
+                           {.kind = FaultKind::WrongSequence, .step = block, .skip = 1, .times = 2},
+                           {.kind = FaultKind::Refusal, .step = block, .skip = 4, .times = 3}}),
               0);
     EXPECT_THAT(TakeWrites(), Contains(IsErrorFrame("FE", "01 04")).Times(1));
     EXPECT_EQ(m_pbx.Download().image, WireBytes(m_image.begin(), m_image.end()));
 
     EXPECT_EQ(Play(Step::Trace, {{.kind = FaultKind::WrongSequence, .step = Step::TraceBlock},
-                                {.kind = FaultKind::WrongBlockKind, .step = Step::TraceBlock, .skip = 2}}),
+                                 {.kind = FaultKind::WrongBlockKind, .step = Step::TraceBlock, .skip = 2}}),
               0);
     EXPECT_THAT(TakeWrites(), testing::IsSupersetOf({"07 05 08 01 FF FF EC", "07 05 08 02 00 00 E9"}));
     EXPECT_EQ(m_data.size(), 300);

@@ -61,8 +61,7 @@ TEST_F(SerialLink, RecordSetsUpThePortAndIsReadOnlyToItsFieldWidths)
 
 TEST_F(SerialLink, FailedLogInClosesTheLinkAndSaysGoodbyeOnlyToAPbxThatRefused)
 {
-    struct Case
-    {
+    struct Case {
         Fault fault;
         int status;
         bool goodbye;

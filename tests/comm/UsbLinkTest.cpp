@@ -41,7 +41,7 @@ TEST_F(UsbLink, CarriesAStreamAndConnectsAgain)
 TEST_F(UsbLink, FailuresOfTheLibraryBecomeStatuses)
 {
     const std::pair<const char*, int> cases[] = {
-        {"absent 1", 203}, {"enumerate 3", 203}, {"open 1", 176},  {"open 15", 190}, {"open 16", 175},
+        {"absent 1", 203}, {"enumerate 3", 203}, {"open 1", 176},   {"open 15", 190}, {"open 16", 175},
         {"open 101", 191}, {"open 133", 198},    {"open 202", 201}, {"send 7", 205},  {"receive 102", 175},
     };
     for (const auto& [hardwareId, status] : cases) {

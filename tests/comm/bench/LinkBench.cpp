@@ -28,13 +28,16 @@ class LinkBench : public QObject
 public:
     LinkBench()
     {
-        SettingsStore(SettingsScope::Machine).Write({{"SerialPorts", "COM1", QString::fromStdString(m_terminal.Path())}});
+        SettingsStore(SettingsScope::Machine)
+            .Write({{"SerialPorts", "COM1", QString::fromStdString(m_terminal.Path())}});
         Await(m_comm.DemandConnect(Requester(), SerialConnectInfo()));
     }
 
     void StreamedRead()
     {
-        Measure("Streamed read at 9600 bps", [this] { return m_comm.DemandShowData(Requester(), {"001S*\r", "600E*\r"}, 0); });
+        Measure("Streamed read at 9600 bps", [this] {
+            return m_comm.DemandShowData(Requester(), {"001S*\r", "600E*\r"}, 0);
+        });
     }
 
     void Download()

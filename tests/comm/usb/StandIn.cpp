@@ -13,8 +13,7 @@ constexpr const char* DeviceNames[] = {"A PBX whose name is longer than its fiel
 constexpr std::size_t LongestName = 27;
 constexpr int UnknownDevice = 1;
 
-struct Connection
-{
+struct Connection {
     std::string hardwareId;
     Receive* receive;
     qvhr::test::SimulatedPbx pbx;
