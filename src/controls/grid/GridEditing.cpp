@@ -59,6 +59,12 @@ void GridEditing::Begin(CGridCellPos position, const EditStart& start)
         m_editor->Start(start);
 }
 
+void GridEditing::DropDown()
+{
+    if (m_editor)
+        m_editor->DropDown();
+}
+
 void GridEditing::End(const QKeyEvent* key)
 {
     if (!m_editor)

@@ -28,6 +28,7 @@ public:
     bool CanEdit(CGridCellPos cell) const;
 
     void Begin(CGridCellPos cell, const EditStart& start = {});
+    void DropDown();
     void End(const QKeyEvent* key = nullptr);
     void Cancel();
 

@@ -9,11 +9,10 @@
 
 namespace qvhr {
 
-// What opened the editor; neither for F2 and Space.
+// The character that opened the editor; none for the mouse, F2 and Space.
 struct EditStart {
     QString typed;
     int key = 0;
-    bool byMouse = false;
 };
 
 class GridEditor
@@ -26,6 +25,9 @@ public:
 
     // Called once the widget is in place and has the focus.
     virtual void Start(const EditStart& start) = 0;
+
+    // Shows the choices, for a user who has opened the editor with the mouse.
+    virtual void DropDown() {}
 
     // Nothing when the cell is to stay as it is.
     virtual std::optional<CellValue> Finish(bool escaped) = 0;

@@ -47,10 +47,13 @@ void GridListEditor::Start(const EditStart& start)
     entries.setMinimumWidth(entries.sizeHintForColumn(0) + 2 * entries.verticalScrollBar()->sizeHint().width());
     if (QLineEdit* edit = m_list->lineEdit(); edit && start.key != Qt::Key_Backspace)
         edit->selectAll();
-    if (start.byMouse && !m_list->isEditable())
+    Type(start);
+}
+
+void GridListEditor::DropDown()
+{
+    if (!m_list->isEditable())
         m_list->showPopup();
-    else
-        Type(start);
 }
 
 std::optional<CellValue> GridListEditor::Finish(bool escaped)

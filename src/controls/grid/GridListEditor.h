@@ -18,6 +18,7 @@ public:
 
     QWidget& Widget() const override;
     void Start(const EditStart& start) override;
+    void DropDown() override;
     std::optional<CellValue> Finish(bool escaped) override;
 
 protected:

@@ -81,7 +81,8 @@ void GridMouse::Moved(const QMouseEvent& event)
         UpdateCursor(m_lastPoint, false);
     } else if (m_gesture == Gesture::Sizing) {
         SizeTo(m_lastPoint);
-    } else if (m_gesture != Gesture::None && m_model.CellAt(m_lastPoint) != m_lastCell) {
+    } else if (m_gesture != Gesture::None && m_gesture != Gesture::EditorOpened &&
+               m_model.CellAt(m_lastPoint) != m_lastCell) {
         if (m_grid.Options().dragAndDrop && m_unit == SelectionUnit::Cells) {
             Abandon();
             m_dragDrop.OnBeginDrag();
@@ -112,7 +113,11 @@ void GridMouse::Released(const QMouseEvent& event)
             emit m_grid.ColumnResized(m_divider.index, m_grid.GetColumnWidth(m_divider.index));
         break;
     case Gesture::PrepareEdit:
-        m_editing.Begin(m_selection.Focus(), {.byMouse = true});
+        m_editing.Begin(m_selection.Focus());
+        [[fallthrough]];
+    case Gesture::EditorOpened:
+        // Only now: a list that opened under the button would close again as it is released.
+        m_editing.DropDown();
         break;
     case Gesture::PrepareDrag:
         emit m_grid.Clicked(m_pressCell.row, m_pressCell.column);
@@ -151,7 +156,8 @@ void GridMouse::DoubleClicked(const QMouseEvent& event)
         m_pressCell = m_lastCell = cell;
         m_gesture = Gesture::Selecting;
     } else if (IsOnText(cell, event.pos())) {
-        m_editing.Begin(cell, {.byMouse = true});
+        m_editing.Begin(cell);
+        m_gesture = Gesture::EditorOpened;
     }
     emit m_grid.DoubleClicked(cell.row, cell.column);
 }

@@ -32,7 +32,7 @@ public:
     void Abandon();
 
 private:
-    enum class Gesture { None, Selecting, Sizing, PrepareEdit, PrepareDrag };
+    enum class Gesture { None, Selecting, Sizing, PrepareEdit, EditorOpened, PrepareDrag };
 
     // The far edge of a row or a column.
     struct Divider {

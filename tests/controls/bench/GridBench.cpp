@@ -15,13 +15,15 @@ constexpr int Columns = 10;
 constexpr int RowHeight = 22;
 constexpr int ColumnWidth = 90;
 
-// Large enough to show 100 rows at once.
+// Shows all but the last few of 100 rows, so that every table has a scroll bar to paint.
 double RepaintTime(QWidget& table)
 {
-    table.resize((Columns + 2) * ColumnWidth, 102 * RowHeight);
+    table.resize((Columns + 2) * ColumnWidth, 100 * RowHeight);
     table.show();
     QApplication::processEvents();
-    return test::MedianMilliseconds(61, [&table] { table.repaint(); });
+    // Rendering takes in the viewport and the headers, which a repaint of their parent would skip.
+    QPixmap picture(table.size());
+    return test::MedianMilliseconds(61, [&] { table.render(&picture); });
 }
 
 QString TextOf(int row, int column)
