@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArrayList>
+#include <QFile>
 #include <QSaveFile>
 
 #include <optional>
