@@ -25,6 +25,7 @@ namespace {
 
 enum ControlId { ApplyButton = 1006, OkButton = 1007, CancelButton = 1008, HelpButton = 1012, HintLine = 1013 };
 
+constexpr int Margin = 10;
 constexpr int GapBeforeHelp = 18;
 constexpr int WidthForHints = 480;
 
@@ -277,12 +278,12 @@ void CViewFormBase::BuildFrame()
     auto* headLayout = new QVBoxLayout(head);
     headLayout->addLayout(buttons);
     headLayout->addWidget(m_hint);
-    const QMargins margins = headLayout->contentsMargins();
-    headLayout->setContentsMargins(margins.left(), margins.top(), margins.right(), 0);
+    headLayout->setContentsMargins(Margin, Margin, Margin, 0);
 
     // The form keeps its natural size in the top left corner, however large the window is.
     auto* sheet = new QWidget;
     (new QVBoxLayout(sheet))->addWidget(m_form.get(), 0, Qt::AlignLeft | Qt::AlignTop);
+    sheet->layout()->setContentsMargins(Margin, Margin, Margin, Margin);
     m_form->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_scroll = new QScrollArea;
     m_scroll->setFrameShape(QFrame::NoFrame);

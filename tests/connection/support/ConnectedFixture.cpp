@@ -33,6 +33,11 @@ Console& ConnectedConsole::Start(ConsoleSetup setup)
     });
     if (std::exchange(m_site->programmedModel, setup.model) != setup.model)
         ProgramFactoryValues(m_site->pbx);
+    return StartWithoutPbx(std::move(setup));
+}
+
+Console& ConnectedConsole::StartWithoutPbx(ConsoleSetup setup)
+{
     if (!setup.ports)
         setup.ports = std::shared_ptr<SerialPorts>(m_site, &m_site->ports);
 

@@ -40,6 +40,10 @@ public:
     // At once. An idle console hears of it through the main window's recipient.
     void CutLine();
 
+protected:
+    // Quicker, for a console that stays offline: the PBX is not given the model's data.
+    Console& StartWithoutPbx(ConsoleSetup setup);
+
 private:
     struct Site;
 

@@ -23,7 +23,8 @@ Console& ScreenFixture::Start(ConsoleSetup setup)
 
 Console& ScreenFixture::StartOffline(ConsoleSetup setup)
 {
-    Console& console = Start(std::move(setup));
+    m_screens.clear();
+    Console& console = StartWithoutPbx(std::move(setup));
     EXPECT_TRUE(console.Data().LoadSystemDataFile(console.Paths().defaultSystemDataPathName));
     console.SetWorkState(WorkState::NewData);
     return console;
