@@ -2,6 +2,8 @@
 #include "tests/controls/GridFixture.h"
 #include "tests/support/Presentable.h"
 
+#include <QApplication>
+#include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 
