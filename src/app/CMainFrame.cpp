@@ -1,21 +1,240 @@
 #include "app/CMainFrame.h"
 
-#include "data/CPbxDataManager.h"
+#include "app/dialogs/CAboutDlg.h"
+#include "app/dialogs/CDlgChagneLanguage.h"
+#include "app/dialogs/CDlgProgramList.h"
+#include "app/dialogs/CDlgScreenCustomize.h"
+#include "app/frame/FrameStatusBar.h"
+#include "app/frame/Navigation.h"
+#include "base/Settings.h"
+#include "comm/CClsCommunication.h"
+#include "controls/Icons.h"
+#include "framework/CScreenManager.h"
+#include "framework/CScreenRegistry.h"
 #include "framework/Console.h"
+#include "framework/HelpLauncher.h"
+#include "framework/Messages.h"
+#include "framework/ScreenLayoutFile.h"
+#include "platform/Clock.h"
 #include "texts/Common.h"
+#include "texts/Shell.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QScreen>
+#include <QSessionManager>
+
+#include <algorithm>
 
 namespace qvhr {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr QSize DefaultFrameSize(1024, 740);
+constexpr int DefaultNavigationWidth = 165;
+constexpr auto EndSessionDelay = 1s;
+
+// A window that was left on a display that has since gone, or shrunk, comes back into view.
+QRect KeptOnDisplay(QRect window)
+{
+    const QScreen* display = QGuiApplication::screenAt(window.center());
+    const QRect room = (display ? display : QGuiApplication::primaryScreen())->availableGeometry();
+    window.setSize(window.size().boundedTo(room.size()));
+    window.moveTo(std::clamp(window.x(), room.left(), room.right() + 1 - window.width()),
+                  std::clamp(window.y(), room.top(), room.bottom() + 1 - window.height()));
+    return window;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(Console& console, FrameDialogs dialogs)
+    : m_console(console), m_commands(console, this), m_menus(console, *this, m_commands), m_files(console),
+      m_pbx(console, m_commands, dialogs), m_linkLoss(console), m_windows(console, MdiArea()),
+      m_statusBar(new FrameStatusBar(console)), m_navigationBar(new CSbxSizeDialogBar(this))
+{
+    console.SetMainWindow(this);
+    setWindowIcon(Icon("application"));
+    setStatusBar(m_statusBar);
+    SetUpNavigationBar();
+    m_tabBar.Install(*this);
+
+    BindCommands();
+    if (dialogs.printScreen)
+        m_commands.Bind(Command::Print, [this, print = dialogs.printScreen] { print(m_console); });
+    if (dialogs.printAll)
+        m_commands.Bind(Command::PrintAll, [this, print = dialogs.printAll] { print(m_console); });
+
+    connect(&m_menus, &FrameMenus::RecentFileChosen, this, &CMainFrame::OnOpenFromOtherInstance);
+    connect(&m_pbx, &PbxCommands::ExchangeFailed, &m_linkLoss, &LinkLoss::OnCommResult);
+    connect(&m_commands, &CommandSet::CommandFinished, this, &CMainFrame::RebuildMenus);
+    connect(&m_windows, &ScreenWindows::ActiveScreenChanged, &m_commands, &CommandSet::Update);
+    connect(&console.Screens(), &CScreenManager::ScreenClosed, &m_commands, &CommandSet::Update);
+    connect(&console, &Console::WorkStateChanged, this, &CMainFrame::OnWorkStateChanged);
+    connect(&console, &Console::LanguageChanged, this, &CMainFrame::RebuildMenus);
+    connect(&console, &Console::LanguageChanged, this, &CMainFrame::UpdateNavigationFolders);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &CMainFrame::OnCommitData, Qt::DirectConnection);
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The screens are deleted with the window, when the members that listen to them have gone.
+    m_console.Screens().disconnect(&m_commands);
+    m_console.Screens().CloseAllScreens();
+}
 
 void CMainFrame::ShowAfterLogon()
 {
-    setWindowTitle(m_console.GetText(text::ProgramName));
-    show();
+    OnWorkStateChanged();
+    const WindowPlacement saved = m_console.Layout().LoadWindowPlacement(FrameWindow::MainFrame);
+    if (saved.normal.isValid())
+        setGeometry(KeptOnDisplay(saved.normal));
+    else
+        resize(DefaultFrameSize.boundedTo(screen()->availableSize()));
+    if (saved.show == ShowState::Maximised)
+        showMaximized();
+    else
+        show();
 }
 
 void CMainFrame::OnOpenFromOtherInstance(const QString& path)
 {
-    if (!m_console.IsConnected())
-        m_console.SetWorkState(m_console.Data().LoadSystemDataFile(path) ? WorkState::FileOpen : WorkState::NoData);
+    m_files.OnOpenFromOtherInstance(path);
+    RebuildMenus();
+}
+
+bool CMainFrame::OnQueryEndSession()
+{
+    if (m_console.IsConnected() || !ConfirmExit())
+        return false;
+    m_console.Registry().CancelOpenDialogs();
+    m_exitConfirmed = true;
+    m_console.GetClock().CallAfter(EndSessionDelay, this, [this] { close(); });
+    return true;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!m_exitConfirmed && !ConfirmExit()) {
+        event->ignore();
+        RebuildMenus();
+        return;
+    }
+    m_exitConfirmed = true;
+    const bool wasConnected = m_console.IsConnected();
+    m_files.CloseSystemData();
+    if (wasConnected)
+        m_console.Comm().DemandDisConnect(true);
+    SaveLayout();
+}
+
+void CMainFrame::BindCommands()
+{
+    m_commands.Bind(Command::New, [this] { m_files.OnFileNew(); });
+    m_commands.Bind(Command::Open, [this] { m_files.OnFileOpen(); });
+    m_commands.Bind(Command::Close, [this] { m_files.OnFileClose(); });
+    m_commands.Bind(Command::Save, [this] { m_files.OnFileSave(); });
+    m_commands.Bind(Command::SaveAs, [this] { m_files.OnFileSaveAs(); });
+    m_commands.Bind(Command::ProgramList, [this] {
+        if (!m_programList)
+            m_programList = new CDlgProgramList(m_console, this);
+        m_programList->show();
+        m_programList->raise();
+        m_programList->activateWindow();
+    });
+    m_commands.Bind(Command::Exit, [this] { close(); });
+
+    m_commands.Bind(Command::Toolbar, [this] { m_menus.ToggleToolBar(); });
+    m_commands.Bind(Command::Language, [this] { CDlgChagneLanguage(m_console).DoModal(); });
+    m_commands.Bind(Command::ScreenCustomize, [this] { CDlgScreenCustomize(m_console).DoModal(); });
+
+    m_commands.Bind(Command::Cascade, [this] { MdiArea().cascadeSubWindows(); });
+    m_commands.Bind(Command::Tile, [this] { m_windows.Tile(Qt::Vertical); });
+    m_commands.Bind(Command::TileVertically, [this] { m_windows.Tile(Qt::Horizontal); });
+
+    m_commands.Bind(Command::Help, [this] { m_console.Help().ShowHelpIndex(); });
+    m_commands.Bind(Command::About, [this] { OnAbout(); });
+}
+
+void CMainFrame::SetUpNavigationBar()
+{
+    const QRect saved = m_console.Layout().LoadWindowPlacement(FrameWindow::NavigationBar).normal;
+    EnableDockingSizeBar();
+    m_navigationBar->EnableDocking(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    DockControlBar(*m_navigationBar, Qt::LeftDockWidgetArea, saved.isValid() ? saved.width() : DefaultNavigationWidth);
+    m_navigationBar->hide();
+    m_navigationBar->FolderBar().SetSmallIconView(ReadSetting(setting::SysmenuDisp) == 0u);
+    connect(m_navigationBar, &CSbxSizeDialogBar::ItemChosen, this, [this](int folderNode, int itemNode) {
+        m_console.Screens().OpenScreen(ScreenNumberFromNavigationItem(folderNode, itemNode));
+    });
+}
+
+void CMainFrame::RebuildMenus()
+{
+    // While a screen is maximised, the area keeps the title and adds the screen's.
+    if (windowTitle().isEmpty())
+        setWindowTitle(m_console.GetText(text::ProgramName));
+    m_commands.Update();
+    m_menus.Update();
+    m_statusBar->UpdateStatusBar();
+}
+
+void CMainFrame::UpdateNavigationFolders()
+{
+    m_navigationBar->BuildNavigation(m_console.GetText(text::NavigationTitle), NavigationFolders(m_console));
+}
+
+void CMainFrame::OnWorkStateChanged()
+{
+    const WorkState state = m_console.GetWorkState();
+    const bool hasData = state >= WorkState::NewData;
+    if (m_programList && (!hasData || state > WorkState::Connected))
+        m_programList->hide();
+    if (hasData)
+        UpdateNavigationFolders();
+    m_navigationBar->setVisible(hasData);
+    if (m_console.IsConnected())
+        m_sleepInhibitor.Hold(m_console.GetText(text::ProgramName), m_console.GetText(text::StatusConnected));
+    else
+        m_sleepInhibitor.Release();
+    RebuildMenus();
+}
+
+void CMainFrame::OnAbout()
+{
+    CAboutDlg about(m_console);
+    // Queued, so that the box has finished with the key before the next dialog takes the keyboard.
+    connect(
+        &about, &CAboutDlg::KeywordEntered, &about, [this](HiddenDialog dialog) { m_pbx.OpenHiddenDialog(dialog); },
+        Qt::QueuedConnection);
+    about.DoModal();
+}
+
+void CMainFrame::OnCommitData(QSessionManager& session)
+{
+    if (!isVisible() || !session.allowsInteraction())
+        return;
+    if (OnQueryEndSession())
+        session.release();
+    else
+        session.cancel();
+}
+
+bool CMainFrame::ConfirmExit()
+{
+    return AskYesNo(m_console, m_console.GetTextRange(text::AskExit, text::AskExitContinue)) &&
+           m_files.QuerySaveData() != SaveAnswer::Stop;
+}
+
+void CMainFrame::SaveLayout()
+{
+    WriteSetting(setting::SysmenuDisp, !m_navigationBar->FolderBar().IsSmallIconView());
+    ScreenLayoutFile& layout = m_console.Layout();
+    layout.SaveWindowPlacement(FrameWindow::MainFrame,
+                               {isMaximized() ? ShowState::Maximised : ShowState::Normal, normalGeometry()});
+    layout.SaveWindowPlacement(FrameWindow::NavigationBar,
+                               {ShowState::Normal, {0, 0, m_navigationBar->DockedWidth(), m_navigationBar->height()}});
 }
 
 } // namespace qvhr

@@ -1,22 +1,69 @@
-// The main window.
+// The main window. It puts the pieces in frame/ together and keeps them in line with the state of the console.
 #pragma once
 
-#include <QMainWindow>
+#include "app/frame/CommandSet.h"
+#include "app/frame/FileCommands.h"
+#include "app/frame/FrameMenus.h"
+#include "app/frame/LinkLoss.h"
+#include "app/frame/PbxCommands.h"
+#include "app/frame/ScreenWindows.h"
+#include "controls/CMDITabBar.h"
+#include "controls/CSbxMDIFrameWndSizeDock.h"
+#include "platform/SleepInhibitor.h"
+
+class QSessionManager;
 
 namespace qvhr {
 
-class Console;
+class CDlgProgramList;
+class CSbxSizeDialogBar;
+class FrameStatusBar;
 
-class CMainFrame : public QMainWindow
+class CMainFrame : public CSbxMDIFrameWndSizeDock
 {
-public:
-    explicit CMainFrame(Console& console) : m_console(console) {}
+    Q_OBJECT
 
+public:
+    explicit CMainFrame(Console& console, FrameDialogs dialogs = ProductDialogs());
+    ~CMainFrame() override;
+
+    // Shows the window where it was left, with the menus of the level.
     void ShowAfterLogon();
+    // Opens the file that a second start of the program was given.
     void OnOpenFromOtherInstance(const QString& path);
+    // Whether the desktop may log off or shut down. When it may, the window closes shortly afterwards.
+    bool OnQueryEndSession();
+
+    // The menus alone decide which bars are shown.
+    QMenu* createPopupMenu() override { return nullptr; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void BindCommands();
+    void SetUpNavigationBar();
+    void RebuildMenus();
+    void UpdateNavigationFolders();
+    void OnWorkStateChanged();
+    void OnAbout();
+    void OnCommitData(QSessionManager& session);
+    bool ConfirmExit();
+    void SaveLayout();
+
     Console& m_console;
+    CommandSet m_commands;
+    FrameMenus m_menus;
+    FileCommands m_files;
+    PbxCommands m_pbx;
+    LinkLoss m_linkLoss;
+    ScreenWindows m_windows;
+    CMDITabBar m_tabBar;
+    SleepInhibitor m_sleepInhibitor;
+    FrameStatusBar* m_statusBar;
+    CSbxSizeDialogBar* m_navigationBar;
+    CDlgProgramList* m_programList = nullptr;
+    bool m_exitConfirmed = false;
 };
 
 } // namespace qvhr

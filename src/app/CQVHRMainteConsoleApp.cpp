@@ -59,7 +59,6 @@ bool CQVHRMainteConsoleApp::InitInstance(const QString& file)
     }
 
     m_frame = std::make_unique<CMainFrame>(*m_console);
-    m_console->SetMainWindow(m_frame.get());
     if (!LogOn(file)) {
         m_frame.reset();
         return false;

@@ -21,6 +21,10 @@ public:
     bool IsScreenShown(CustomizeItem item, bool ignoreLevel = false) const;
     void SetItemShown(CustomizeItem item, bool shown) { m_flags.SetFlag(item, shown); }
 
+    // For undoing what SetItemShown did.
+    ItemFlagTable SaveCopy() const { return m_flags; }
+    void RestoreCopy(const ItemFlagTable& copy) { m_flags = copy; }
+
     // Whether the menus and lists have the screen just now. The clock can only be set in a connected PBX.
     bool IsScreenListed(ScreenNumber screen) const;
     // Whether the user level keeps a screen that can be opened without a connection.

@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -73,6 +74,8 @@ void DialogScript::AnswerFileDialog(const QString& path)
         if (path.isEmpty())
             return dialog.reject();
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        // A proposed file that exists is selected, and would win over the typed name.
+        dialog.findChild<QListView*>("listView")->clearSelection();
         dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
         // QFileDialog::accept would complain of a missing file in a box that no script sees.
         dialog.QDialog::accept();

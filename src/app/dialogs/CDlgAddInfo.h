@@ -1,0 +1,37 @@
+// The hidden dialog for the additional information: ten words of sixteen flags each.
+#pragma once
+
+#include "data/DataResult.h"
+#include "data/ItemSet.h"
+#include "framework/DialogBase.h"
+
+namespace qvhr {
+
+class CGridControl;
+
+class CDlgAddInfo : public DialogBase
+{
+public:
+    explicit CDlgAddInfo(Console& console);
+
+protected:
+    void OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnCloseRequest() override { EndDialog(DialogResult::Cancel); }
+
+private:
+    // Where a failed exchange is reported to have happened.
+    enum class Step : std::uint16_t { Read = 0, Ok = 0x2001, Cancel = 0x2002, Apply = 0x2003 };
+
+    void BuildGrid();
+    void OnApply();
+    ItemSet Collect() const;
+    DataResult Save();
+    void EndAfter(DataResult result, Step step);
+
+    CGridControl* m_grid;
+    ItemSet m_loaded;
+};
+
+} // namespace qvhr

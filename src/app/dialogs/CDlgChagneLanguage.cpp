@@ -1,0 +1,76 @@
+#include "app/dialogs/CDlgChagneLanguage.h"
+
+#include "framework/Console.h"
+#include "framework/Messages.h"
+#include "framework/ScreenLayoutFile.h"
+#include "texts/Shell.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+
+namespace qvhr {
+namespace {
+
+enum ControlId { HelpButton = 1023, LanguageList = 1024 };
+
+constexpr int HelpPage = 4002;
+constexpr MessageCode LoadFailed{0x01212101};
+
+std::vector<std::pair<Language, QString>> LanguageNames(const Console& console)
+{
+    const QString english = console.GetText(text::LanguageEnglish);
+    return {
+        {Language::American, console.Format(text::LanguageAmerican, english)},
+        {Language::British, console.Format(text::LanguageBritish, english)},
+        {Language::Spanish, console.GetText(text::LanguageSpanish)},
+        {Language::Italian, console.GetText(text::LanguageItalian)},
+        {Language::Japanese, console.GetText(text::LanguageJapanese)},
+        {Language::Russian, console.GetText(text::LanguageRussian)},
+    };
+}
+
+} // namespace
+
+CDlgChagneLanguage::CDlgChagneLanguage(Console& console) : DialogBase(console), m_languages(new QComboBox)
+{
+    SetDialogId(DialogId::Preferences);
+    SetCaption(text::LanguageCaption);
+    SetHelpId(HelpPage);
+
+    m_languages->setObjectName(QString::number(LanguageList));
+    for (const auto& [language, name] : LanguageNames(console)) {
+        const auto bit = static_cast<std::uint32_t>(language);
+        if ((console.GetInstallLanguage() & bit) != 0)
+            m_languages->addItem(name, bit);
+    }
+    m_languages->setCurrentIndex(m_languages->findData(static_cast<std::uint32_t>(console.GetLanguage())));
+
+    auto* label = new QLabel(console.GetText(text::LanguageLabel));
+    label->setBuddy(m_languages);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(m_languages, 1);
+
+    auto* page = new QVBoxLayout(this);
+    page->setSizeConstraint(QLayout::SetFixedSize);
+    page->addLayout(row);
+    AddButtonRow(
+        *page, {.ok = {text::LanguageOk}, .cancel = {text::LanguageCancel}, .help = {text::LanguageHelp, HelpButton}});
+}
+
+void CDlgChagneLanguage::OnOK()
+{
+    const auto chosen = static_cast<Language>(m_languages->currentData().toUInt());
+    if (m_languages->currentIndex() >= 0 && chosen != m_console.GetLanguage()) {
+        if (!m_console.LoadLanguage(chosen)) {
+            ShowError(m_console, text::LanguageNotLoaded, LoadFailed);
+            return;
+        }
+        // The saved sizes were chosen for the texts of the old language.
+        m_console.Layout().Remove();
+    }
+    EndDialog(DialogResult::Ok);
+}
+
+} // namespace qvhr

@@ -1,0 +1,101 @@
+#include "app/frame/CChildFrame.h"
+
+#include "controls/CMDITabCtrl.h"
+#include "framework/CScreenManager.h"
+#include "framework/CScreenRegistry.h"
+#include "framework/Console.h"
+#include "framework/ScreenTable.h"
+#include "framework/ScreenTitles.h"
+#include "framework/screen/CViewFormBase.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+
+namespace qvhr {
+
+CChildFrame::CChildFrame(Console& console, std::unique_ptr<CViewFormBase> view)
+    : m_console(console), m_view(view.release())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWidget(m_view);
+    setWindowIcon(ScreenIcon(m_view->Screen()));
+    UpdateTabTitle();
+    connect(m_view, &CViewFormBase::Closed, this, &CChildFrame::OnViewClosed);
+    connect(m_view, &CViewFormBase::ActivationRequested, this, [this] { ActivateMdiChild(*m_view); });
+    connect(this, &QMdiSubWindow::windowStateChanged, m_view, [this](Qt::WindowStates before, Qt::WindowStates now) {
+        if ((before ^ now).testFlag(Qt::WindowActive))
+            m_view->OnActivateView();
+    });
+}
+
+void CChildFrame::ShowAt(QPoint position, bool isFirstScreen)
+{
+    const WindowPlacement saved = m_console.Layout().LoadWindowPlacement(m_view->Screen());
+    const QSize room = mdiArea()->maximumViewportSize() - QSize(position.x(), position.y());
+    const QSize size = saved.normal.isValid() ? saved.normal.size() : DefaultSize();
+    m_normalGeometry = {position, size.boundedTo(room).expandedTo(minimumSizeHint())};
+    setGeometry(m_normalGeometry);
+
+    // A later screen takes after the active one: the area sees to that.
+    if (isFirstScreen && (saved.show == ShowState::NotSaved || saved.show == ShowState::Maximised))
+        showMaximized();
+    else
+        show();
+}
+
+void CChildFrame::UpdateTabTitle()
+{
+    CMDITabCtrl::SetTabTitle(*this, FormatProgramNumber(m_console, m_view->Screen()));
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_viewClosed) {
+        QMdiSubWindow::closeEvent(event);
+        return;
+    }
+    // The screen closes the frame in its turn, which cannot be done from inside this event.
+    event->ignore();
+    QMetaObject::invokeMethod(m_view, &CViewFormBase::OnCancelRequest, Qt::QueuedConnection);
+}
+
+void CChildFrame::moveEvent(QMoveEvent* event)
+{
+    QMdiSubWindow::moveEvent(event);
+    NoteNormalGeometry();
+}
+
+void CChildFrame::resizeEvent(QResizeEvent* event)
+{
+    QMdiSubWindow::resizeEvent(event);
+    NoteNormalGeometry();
+}
+
+QSize CChildFrame::DefaultSize() const
+{
+    const CScreenRegistry& registry = m_console.Registry();
+    const QSize size = DefaultScreenSize(m_view->Screen(), m_console.Variant());
+    // Texts and fonts can make a screen larger than it was designed.
+    return QSize(registry.ScaleLength(size.width()), registry.ScaleLength(size.height()) + contentsMargins().top())
+        .expandedTo(sizeHint());
+}
+
+void CChildFrame::NoteNormalGeometry()
+{
+    if (isVisible() && !isMaximized() && !isMinimized())
+        m_normalGeometry = geometry();
+}
+
+void CChildFrame::OnViewClosed()
+{
+    m_viewClosed = true;
+    if (m_normalGeometry.isValid()) {
+        const ShowState show = isMaximized()   ? ShowState::Maximised
+                               : isMinimized() ? ShowState::Minimised
+                                               : ShowState::Normal;
+        m_console.Layout().SaveWindowPlacement(m_view->Screen(), {show, m_normalGeometry});
+    }
+    close();
+}
+
+} // namespace qvhr

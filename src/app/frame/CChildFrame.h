@@ -1,0 +1,44 @@
+// The window of one program screen.
+#pragma once
+
+#include "framework/ScreenLayoutFile.h"
+
+#include <QMdiSubWindow>
+
+#include <memory>
+
+namespace qvhr {
+
+class CViewFormBase;
+
+// It stays until its screen has closed, then saves its placement and deletes itself.
+class CChildFrame : public QMdiSubWindow
+{
+    Q_OBJECT
+
+public:
+    CChildFrame(Console& console, std::unique_ptr<CViewFormBase> view);
+
+    CViewFormBase& View() const { return *m_view; }
+
+    // Shows the frame with its saved or default size. Only the first screen decides on being maximised.
+    void ShowAt(QPoint position, bool isFirstScreen);
+    void UpdateTabTitle();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QSize DefaultSize() const;
+    void NoteNormalGeometry();
+    void OnViewClosed();
+
+    Console& m_console;
+    CViewFormBase* m_view;
+    QRect m_normalGeometry;
+    bool m_viewClosed = false;
+};
+
+} // namespace qvhr

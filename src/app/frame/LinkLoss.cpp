@@ -1,0 +1,50 @@
+#include "app/frame/LinkLoss.h"
+
+#include "comm/CClsCommunication.h"
+#include "framework/CScreenManager.h"
+#include "framework/CScreenRegistry.h"
+#include "framework/Console.h"
+#include "framework/Messages.h"
+#include "texts/Shell.h"
+
+namespace qvhr {
+
+LinkLoss::LinkLoss(Console& console) : m_console(console)
+{
+    console.Comm().CommSetMainWnd(
+        {this, [this](const CommResult& result) { OnCommResult({.status = static_cast<int>(result.status)}); }});
+    connect(&console, &Console::ErrorReported, this, &LinkLoss::OnCommResult);
+    connect(&console.Registry(), &CScreenRegistry::LastDialogClosed, this, &LinkLoss::CloseDataWhenFree);
+}
+
+void LinkLoss::OnCommResult(ErrorPair error)
+{
+    // Without a connection the result is a stray one, which must not cost the user the data of a file.
+    if (!m_console.IsConnected() || m_console.AreCommResultsIgnored() || m_step != Step::Idle)
+        return;
+    m_step = Step::Reporting;
+    m_console.Comm().DemandDisConnect(false);
+    m_console.SetConnectionMode(ConnectionMode::None);
+    ShowError(m_console, text::CommunicationError, MessageCode::FromStatus(error.status, error.place));
+
+    // The code that reported the failure may still be at work in a screen or a dialog.
+    QMetaObject::invokeMethod(this, &LinkLoss::CancelDialogs, Qt::QueuedConnection);
+}
+
+void LinkLoss::CancelDialogs()
+{
+    m_step = Step::WaitingForDialogs;
+    m_console.Registry().CancelOpenDialogs(CancelMode::KeepOfflineDialogs);
+    CloseDataWhenFree();
+}
+
+void LinkLoss::CloseDataWhenFree()
+{
+    if (m_step != Step::WaitingForDialogs || m_console.Registry().HasOpenDialogs())
+        return;
+    m_step = Step::Idle;
+    m_console.Screens().CloseAllScreens();
+    m_console.SetWorkState(WorkState::NoData);
+}
+
+} // namespace qvhr

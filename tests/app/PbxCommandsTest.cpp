@@ -1,0 +1,203 @@
+#include "tests/app/support/FrameFixture.h"
+#include "tests/support/TemporaryHome.h"
+#include "tests/support/Wait.h"
+#include "texts/Common.h"
+#include "texts/Shell.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace qvhr::test {
+namespace {
+
+using enum DialogResult;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+// Stands for a dialog of another layer: it does its deed and ends before it shows.
+class InstantDialog : public DialogBase
+{
+public:
+    InstantDialog(Console& console, std::function<DialogResult()> deed) : DialogBase(console), m_deed(std::move(deed))
+    {}
+
+private:
+    void OnInitDialog() override
+    {
+        const DialogResult result = m_deed();
+        result == LinkFailed ? EndWithError({.status = 0x52, .place = 0x1234}) : EndDialog(result);
+    }
+
+    std::function<DialogResult()> m_deed;
+};
+
+class PbxCommandsTest : public FrameFixture
+{
+protected:
+    bool BecomesDisconnected()
+    {
+        return WaitUntil([this] { return GetConsole().GetWorkState() == WorkState::NoData; });
+    }
+};
+
+TEST_F(PbxCommandsTest, AFailureIsReportedOnceAndClosesTheScreens)
+{
+    StartConnected();
+    EditHoldRecall();
+    ExpectMessage("00AF9601");
+    GetConsole().ReportError({.status = 0xAF, .place = 0x9601});
+    GetConsole().ReportError({.status = 0xAF, .place = 0x9602});
+    ASSERT_TRUE(BecomesDisconnected());
+    EXPECT_FALSE(IsOpen(ScreenNumber::SysTimers));
+    EXPECT_EQ(GetConsole().GetConnectionMode(), ConnectionMode::None);
+}
+
+TEST_F(PbxCommandsTest, ALostLinkClosesAScreenThatIsAskingAQuestion)
+{
+    StartConnected();
+    EditHoldRecall();
+    ExpectDialog<CDlgMessageDialog>([&](CDlgMessageDialog&) { CutLine(); });
+    ExpectMessage(text::CommunicationError);
+    m_frame->MdiArea().subWindowList().constFirst()->close();
+    ASSERT_TRUE(BecomesDisconnected());
+    EXPECT_TRUE(WaitUntil([&] { return m_frame->MdiArea().subWindowList().isEmpty(); }));
+}
+
+TEST_F(PbxCommandsTest, AStrayResultLeavesOfflineDataAlone)
+{
+    StartWithNewData();
+    EditHoldRecall();
+    GetConsole().ReportError({.status = 0xAF, .place = 0x9601});
+    Settle();
+    Settle();
+    EXPECT_EQ(GetConsole().GetWorkState(), WorkState::NewData);
+    EXPECT_TRUE(IsOpen(ScreenNumber::SysTimers));
+}
+
+TEST_F(PbxCommandsTest, DisconnectKeepsEditsThatWereNotWritten)
+{
+    int disconnects = 0;
+    m_dialogs.disconnect = MakerOf<InstantDialog>([&] { return ++disconnects, Ok; });
+    StartConnected();
+    EditHoldRecall();
+
+    ExpectMessage(text::AskWriteBeforeDisconnect, Cancel);
+    Choose(Command::Disconnect);
+    ExpectMessage(text::AskWriteBeforeDisconnect, Yes);
+    RefuseNextWrite();
+    AnswerMessage();
+    Choose(Command::Disconnect);
+    EXPECT_EQ(disconnects, 0);
+    ASSERT_TRUE(IsOpen(ScreenNumber::SysTimers));
+
+    SentCommands();
+    ExpectMessage(text::AskWriteBeforeDisconnect, Yes);
+    Choose(Command::Disconnect);
+    EXPECT_THAT(SentCommands(), SizeIs(1));
+    EXPECT_EQ(disconnects, 1);
+    EXPECT_FALSE(IsOpen(ScreenNumber::SysTimers));
+}
+
+TEST_F(PbxCommandsTest, ExitTellsThePbx)
+{
+    StartConnected();
+    ExpectMessage(text::AskExit, Yes);
+    Choose(Command::Exit);
+    EXPECT_TRUE(WaitUntil([&] { return Pbx().Record().Steps() == std::vector{Step::Disconnect}; }));
+}
+
+TEST_F(PbxCommandsTest, AFailedTransferNamesItsPlaceAndSparesTheFile)
+{
+    const QString path = HomePath("site.qvd");
+    StartConnected();
+    AnswerFileDialog(path);
+    AnswerMessage();
+    Choose(Command::TransferFromPbx);
+    const QByteArray fetched = ReadWholeFile(path);
+
+    CutLineAtNextRequest();
+    AnswerFileDialog(path);
+    ExpectMessage("00AF6302");
+    Choose(Command::TransferFromPbx);
+    ASSERT_TRUE(BecomesDisconnected());
+    EXPECT_EQ(ReadWholeFile(path), fetched);
+
+    Connect();
+    CutLineAtNextRequest();
+    AnswerFileDialog(path);
+    ExpectMessage("00AF6303");
+    Choose(Command::TransferToPbx);
+    EXPECT_TRUE(BecomesDisconnected());
+}
+
+TEST_F(PbxCommandsTest, ErasingAsksFirstAndTellsTheOutcome)
+{
+    StartConnected();
+    ExpectMessage(text::AskDisaOgmClear, Cancel);
+    Choose(Command::DisaOgmClear);
+    EXPECT_THAT(SentCommands(), IsEmpty());
+
+    ExpectMessage(text::AskDisaOgmClear, Yes);
+    ExpectMessage(text::DisaOgmCleared);
+    Choose(Command::DisaOgmClear);
+    EXPECT_THAT(SentCommands(), ElementsAre(testing::StartsWith("599")));
+
+    RefuseNextWrite();
+    ExpectMessage(text::AskBvCardInitialize, Yes);
+    AnswerMessage();
+    ExpectMessage("00446305");
+    Choose(Command::BvCardInitialize);
+    EXPECT_TRUE(GetConsole().IsConnected());
+
+    CutLineAtNextRequest();
+    ExpectMessage(text::AskDisaOgmClear, Yes);
+    ExpectMessage("00AF6304");
+    Choose(Command::DisaOgmClear);
+    EXPECT_TRUE(BecomesDisconnected());
+}
+
+TEST_F(PbxCommandsTest, AResetRunsOnlyWhenConfirmedAndItsFailureDisconnects)
+{
+    m_dialogs.resetDefault = MakerOf<InstantDialog>([] { return LinkFailed; });
+    StartConnected();
+    ExpectMessage(text::AskResetDefault, No);
+    Choose(Command::ResetDefault);
+    ExpectMessage(text::AskResetDefault, Yes);
+    ExpectMessage("00521234");
+    Choose(Command::ResetDefault);
+    EXPECT_TRUE(BecomesDisconnected());
+}
+
+TEST_F(PbxCommandsTest, AnInstallMayLoseTheLinkAndDisconnectsWhenAbandoned)
+{
+    m_dialogs.softwareInstall = [](Console& console, bool, InstallMode) {
+        return std::make_unique<InstantDialog>(console, [&console] {
+            console.SetCommResultsIgnored(true);
+            console.ReportError({.status = 0xAF});
+            Settle();
+            return Cancel;
+        });
+    };
+    StartConnected();
+    Choose(Command::SoftwareInstall);
+    EXPECT_EQ(GetConsole().GetWorkState(), WorkState::NoData);
+    EXPECT_FALSE(GetConsole().AreCommResultsIgnored());
+}
+
+TEST_F(PbxCommandsTest, APbxThatWasNeverSetUpStartsTheWizardOnce)
+{
+    std::vector<bool> runs;
+    m_dialogs.quickSetup = [&](Console& console, bool fromMenu) {
+        runs.push_back(fromMenu);
+        console.SetWorkState(WorkState::ConnectedForSetup);
+        return std::nullopt;
+    };
+    StartConnected();
+    GetConsole().SetWorkState(WorkState::ConnectedForSetup);
+    Choose(Command::QuickSetup);
+    EXPECT_THAT(runs, ElementsAre(false, true));
+}
+
+} // namespace
+} // namespace qvhr::test

@@ -1,0 +1,102 @@
+#include "app/ScreenFactory.h"
+#include "controls/CMDITabCtrl.h"
+#include "framework/CScreenManager.h"
+#include "framework/CScreenRegistry.h"
+#include "framework/ScreenTable.h"
+#include "framework/ScreenTitles.h"
+#include "tests/app/support/FrameFixture.h"
+#include "tests/support/Wait.h"
+#include "texts/Common.h"
+
+namespace qvhr::test {
+namespace {
+
+using enum ScreenNumber;
+
+class ScreenWindowsTest : public FrameFixture
+{
+protected:
+    QMdiSubWindow& OpenWindow(ScreenNumber screen)
+    {
+        return *qobject_cast<QMdiSubWindow*>(OpenScreen(screen).parentWidget());
+    }
+
+    qsizetype WindowCount()
+    {
+        Settle();
+        Settle();
+        return m_frame->MdiArea().subWindowList().size();
+    }
+};
+
+TEST_F(ScreenWindowsTest, EachClassOpensUnderItsOwnNumberAndUnchanged)
+{
+    StartConnected();
+    const CMDITabCtrl& tabs = *m_frame->findChild<CMDITabCtrl*>();
+    for (const ScreenNumber screen : AllScreens()) {
+        if (!IsOffered(screen, GetConsole().Variant()) || !CreateScreen(GetConsole(), screen))
+            continue;
+        const QMdiSubWindow& window = OpenWindow(screen);
+        EXPECT_EQ(window.windowTitle(), FormatProgramTitle(GetConsole(), screen));
+        EXPECT_EQ(tabs.tabText(tabs.currentIndex()), FormatProgramNumber(GetConsole(), screen));
+    }
+    EXPECT_FALSE(GetConsole().Screens().HasUnsavedScreens());
+    EXPECT_TRUE(GetConsole().Screens().ApplyAndCloseAllScreens());
+    EXPECT_EQ(WindowCount(), 0);
+    EXPECT_THAT(SentCommands(), testing::IsEmpty());
+}
+
+TEST_F(ScreenWindowsTest, AScreenOpensOnceAndComesBackWhenAskedFor)
+{
+    StartWithNewData();
+    QMdiSubWindow& first = OpenWindow(TRSClass);
+    first.showMinimized();
+    OpenScreen(ARSCommon);
+    EXPECT_EQ(&OpenWindow(TRSClass), &first);
+    EXPECT_FALSE(first.isMinimized());
+    EXPECT_EQ(GetConsole().Registry().GetActiveScreen(), first.widget());
+    EXPECT_EQ(WindowCount(), 2);
+}
+
+TEST_F(ScreenWindowsTest, AFailedReadLeavesNoWindow)
+{
+    StartConnected();
+    RefuseNextRead();
+    AnswerMessage();
+    GetConsole().Screens().OpenScreen(SysTimers);
+    EXPECT_EQ(WindowCount(), 0);
+}
+
+TEST_F(ScreenWindowsTest, TheCloseBoxAsksBeforeDroppingEdits)
+{
+    StartWithNewData();
+    EditHoldRecall();
+    for (const auto& [answer, windows] : {std::pair(DialogResult::Cancel, 1), std::pair(DialogResult::No, 0)}) {
+        ExpectMessage(text::SaveChanges, answer);
+        OpenWindow(SysTimers).close();
+        EXPECT_EQ(WindowCount(), windows);
+    }
+}
+
+TEST_F(ScreenWindowsTest, TheFirstScreenOpensMaximisedUntilTheUserHasSizedIt)
+{
+    const QSize size(480, 300);
+    StartWithNewData();
+    QMdiSubWindow& window = OpenWindow(TRSClass);
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_TRUE(OpenWindow(ARSCommon).isMaximized());
+    OpenScreen(TRSClass);
+    window.showNormal();
+    window.resize(size);
+    Choose(Command::Close);
+
+    StartWithNewData();
+    EXPECT_EQ(OpenWindow(TRSClass).geometry(), QRect({0, 0}, size));
+    EXPECT_EQ(OpenWindow(CODetail).pos(), QPoint(22, 22));
+
+    Choose(Command::Tile);
+    EXPECT_EQ(OpenWindow(CODetail).y(), OpenWindow(TRSClass).height());
+}
+
+} // namespace
+} // namespace qvhr::test
