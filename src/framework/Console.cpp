@@ -34,9 +34,9 @@ bool ReadPath(const PathSetting& setting, QString& path)
 } // namespace
 
 struct Console::Services {
-    explicit Services(Console& console)
+    Services(Console& console, const QString& usbFolder)
         : customization(console), layout(console), help(console), screens(console), dataHost(console),
-          comm(console.GetClock(), console.Ports())
+          comm(console.GetClock(), console.Ports(), usbFolder)
     {}
 
     CAppSettings settings;
@@ -56,8 +56,8 @@ struct Console::Services {
     CClsCommunication comm;
 };
 
-Console::Console(Clock& clock, SerialPorts& ports)
-    : m_clock(clock), m_ports(ports), m_services(std::make_unique<Services>(*this))
+Console::Console(Clock& clock, SerialPorts& ports, const QString& usbFolder)
+    : m_clock(clock), m_ports(ports), m_services(std::make_unique<Services>(*this, usbFolder))
 {}
 
 Console::~Console() = default;
@@ -74,7 +74,7 @@ bool Console::LoadAppSettings()
     // The British texts stand in for those that a translation lacks.
     if (static_cast<Language>(*language) != Language::British && FileExists(LanguageFile(Language::British)))
         Settings().Texts().LoadTextTable(LanguageFile(Language::British));
-    // A language file that cannot be read leaves placeholder texts, with which the console can still be used.
+    // Even with no language file at all the console starts, with placeholder texts.
     LoadLanguage(static_cast<Language>(*language));
 
     m_services->installerHistory.Load();

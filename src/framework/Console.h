@@ -38,7 +38,8 @@ class Console : public QObject
     Q_OBJECT
 
 public:
-    Console(Clock& clock, SerialPorts& ports);
+    // Without `usbFolder` the USB library is looked for beside QVHRCOMM.
+    Console(Clock& clock, SerialPorts& ports, const QString& usbFolder = {});
     ~Console() override;
 
     // Reads every setting, in a fixed order. False at the first required one that cannot be read.
