@@ -25,6 +25,7 @@ QLabel* MakeValueLabel(int id, const QString& value, QWidget* parent)
     label->setTextFormat(Qt::PlainText);
     label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     label->setMargin(Margin);
+    label->setAutoFillBackground(true);
     return label;
 }
 

@@ -65,8 +65,8 @@ TEST_F(StartUpTest, TheMainWindowShowsOnlyAfterTheLogon)
 TEST_F(StartUpTest, AMissingSettingEndsTheStartWithAReadableMessage)
 {
     SetUpFirstStart();
-    const std::pair<SettingName, const char*> cases[] = {
-        {setting::Model, "012F6102"}, {setting::LanguagePath, "012F6101"}};
+    const std::pair<SettingName, const char*> cases[] = {{setting::Model, "012F6102"},
+                                                         {setting::LanguagePath, "012F6101"}};
     for (const auto& [name, code] : cases) {
         RemoveSetting(name);
         ExpectMessage(code);

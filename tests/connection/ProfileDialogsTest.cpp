@@ -68,7 +68,8 @@ TEST_F(ProfileDialogsTest, ANewProfileHoldsWhatWasEntered)
     });
     Click(list, New);
 
-    ConnectionProfileRecord expected{.linkKind = {2}, .serial = DirectLine("COM1"), .modem = {.line = DefaultModemLine()}};
+    ConnectionProfileRecord expected{
+        .linkKind = {2}, .serial = DirectLine("COM1"), .modem = {.line = DefaultModemLine()}};
     expected.name = "A name that is much ";
     expected.password = "1234567";
     expected.modem.telephoneNumber = "0123";

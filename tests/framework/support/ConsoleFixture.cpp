@@ -26,8 +26,8 @@ Console& TestConsole::Start(ConsoleSetup setup)
     WriteSetting(setting::Model, static_cast<std::uint32_t>(setup.model));
     WriteSetting(setting::PBXType, static_cast<std::uint32_t>(setup.pbxType));
 
-    m_console =
-        std::make_unique<Console>(setup.clock ? *setup.clock : m_clock, m_ports ? *m_ports : SerialPorts::System(), setup.usbFolder);
+    m_console = std::make_unique<Console>(setup.clock ? *setup.clock : m_clock,
+                                          m_ports ? *m_ports : SerialPorts::System(), setup.usbFolder);
     WatchDialogsOf(*m_console);
     if (!m_console->LoadAppSettings())
         throw std::runtime_error("The settings could not be loaded");

@@ -18,7 +18,7 @@ struct ConsoleSetup {
     Level level = Level::Installer;     // None leaves the console as it is before the logon
     std::shared_ptr<SerialPorts> ports; // by default the system's, with [SerialPorts] of the test's machine.ini
     Clock* clock = nullptr;             // by default m_clock
-    QString usbFolder; // where the stand-in for the USB library lies
+    QString usbFolder;                  // where the stand-in for the USB library lies
 };
 
 // The first start has been made when the test begins, so the test can change settings before the console reads them.
