@@ -25,6 +25,14 @@ Choices Choices::operator+(const Choices& more) const
     return joined;
 }
 
+Choices Choices::Only(std::initializer_list<int> values) const
+{
+    Choices some;
+    for (const int value : values)
+        some.m_options.push_back(m_options.at(IndexOf(value).value()));
+    return some;
+}
+
 std::optional<int> Choices::IndexOf(int value) const
 {
     const auto found = std::ranges::find(m_options, value, &Option::value);

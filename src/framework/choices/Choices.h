@@ -29,6 +29,8 @@ public:
 
     void Add(int value, Label label) { m_options.push_back({value, std::move(label)}); }
     Choices operator+(const Choices& more) const;
+    // The options of these values, which the list must have, in the order given.
+    Choices Only(std::initializer_list<int> values) const;
 
     const std::vector<Option>& Options() const { return m_options; }
     std::optional<int> IndexOf(int value) const;

@@ -5,18 +5,6 @@
 
 namespace qvhr::choices {
 
-namespace {
-
-Choices Among(const Choices& all, std::initializer_list<int> values)
-{
-    Choices some;
-    for (const int value : values)
-        some.Add(value, all.Options().at(all.IndexOf(value).value()).label);
-    return some;
-}
-
-} // namespace
-
 Choices DialingStartTime(ModelCode model)
 {
     Choices times = text::DialingStartEntries;
@@ -33,8 +21,8 @@ Choices MusicOnHold(ModelCode model)
 {
     const Choices sources = text::MusicOnHoldEntries;
     if (model == 1)
-        return Among(sources, {1, 2});
-    return model == 5 ? Among(sources, {0, 1}) : sources;
+        return sources.Only({1, 2});
+    return model == 5 ? sources.Only({0, 1}) : sources;
 }
 
 Choices AptPort()
@@ -77,12 +65,12 @@ Choices SmdrLanguage(ModelCode model)
 {
     const PbxVariant pbx{.model = model};
     if (pbx.IsModel({1, 15, 19, 20}))
-        return Among(SmdrLanguage(), {0, 8});
+        return SmdrLanguage().Only({0, 8});
     if (model == 3)
-        return Among(SmdrLanguage(), {0, 2});
+        return SmdrLanguage().Only({0, 2});
     if (pbx.IsModel({8, 9, 10, 11, 12, 16, 21}))
-        return Among(SmdrLanguage(), {0, 2, 4, 5, 6, 7, 8, 9, 11});
-    return Among(SmdrLanguage(), {0});
+        return SmdrLanguage().Only({0, 2, 4, 5, 6, 7, 8, 9, 11});
+    return SmdrLanguage().Only({0});
 }
 
 } // namespace qvhr::choices
