@@ -194,6 +194,8 @@ signals:
     void PasteRefused(int row, int column);
 
     void BeginDrag(int row, int column);
+    // The drag that began in this grid is over, whether it was dropped or not.
+    void EndDrag();
     // The grid moves no text itself.
     void DropDone(int row, int column);
 

@@ -75,6 +75,8 @@ void GridDragDrop::OnBeginDrag()
     const bool moved = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction) == Qt::MoveAction;
     if (moved && grid && grid->GetItemText(source.row, source.column) == text)
         grid->SetTextWithNotify(source.row, source.column, {});
+    if (grid)
+        emit grid->EndDrag();
 }
 
 void GridDragDrop::OnDragEnter(QDropEvent& event)

@@ -337,7 +337,8 @@ std::optional<Objection> CViewFormBase::Examine(const ItemSet& outgoing, Checks 
 
 void CViewFormBase::Object(const Objection& objection, Commit commit)
 {
-    Warn(objection.text, objection.code.For(commit));
+    const MessageCode code = objection.code.For(commit);
+    Warn(objection.text, code.Value() != 0 ? std::optional(code) : std::nullopt);
     if (const auto* place = std::get_if<Place>(&objection.focus))
         m_form->FocusPlace(*place);
     else

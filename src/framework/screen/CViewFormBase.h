@@ -41,7 +41,7 @@ public:
     void OnFormHelp();
 
     // True when the changes were written, or there were none.
-    bool OnExternalOkApply(Commit commit);
+    virtual bool OnExternalOkApply(Commit commit);
     ScreenState OnQueryUnchanged();
     void OnCancelRequest() { OnFormCancel(); }
     void OnReactivate(int itemKey);

@@ -44,6 +44,15 @@ QString ExtensionName(const Console& console, const ItemSet& record, int extensi
     return console.ToUnicode(QByteArray::fromStdString(record.Text(PlaceOf(item::ExtensionNames, extension))));
 }
 
+QString JackText(const Console& console, const ItemSet& record, int extension, FormatId<'d', 's', 'd'> named,
+                 FormatId<'d', 'd'> unnamed)
+{
+    const QString name = ExtensionName(console, record, extension);
+    const int number = ExtensionNumber(record, extension);
+    return name.isEmpty() ? console.Format(unnamed, extension + 1, number)
+                          : console.Format(named, extension + 1, name, number);
+}
+
 Label ExtensionLabel(const Form& form, int extension, FormatId<'s', 'd'> named)
 {
     return Label([&form, extension, named](const TextTable& texts) {
@@ -55,11 +64,8 @@ Label ExtensionLabel(const Form& form, int extension, FormatId<'s', 'd'> named)
 
 Label JackLabel(const Form& form, int extension, FormatId<'d', 's', 'd'> named, FormatId<'d', 'd'> unnamed)
 {
-    return Label([&form, extension, named, unnamed](const TextTable& texts) {
-        const QString name = ExtensionName(form.GetConsole(), form.Record(), extension);
-        const int number = ExtensionNumber(form.Record(), extension);
-        return name.isEmpty() ? texts.Format(unnamed, extension + 1, number)
-                              : texts.Format(named, extension + 1, name, number);
+    return Label([&form, extension, named, unnamed](const TextTable&) {
+        return JackText(form.GetConsole(), form.Record(), extension, named, unnamed);
     });
 }
 

@@ -22,6 +22,9 @@ Follow FollowExtensionNames();
 // The leading digits of the extension's number; 0 when there are none.
 int ExtensionNumber(const ItemSet& record, int extension);
 QString ExtensionName(const Console& console, const ItemSet& record, int extension);
+// The name and the number, or the number alone, behind the number of the jack.
+QString JackText(const Console& console, const ItemSet& record, int extension, FormatId<'d', 's', 'd'> named,
+                 FormatId<'d', 'd'> unnamed);
 
 // These labels read the form's record each time they are shown.
 // The name and the number, or the number alone.

@@ -53,8 +53,13 @@ Field& Field::Normalised()
 
 Field& Field::OrElse(int value)
 {
+    return ShownOrElse(value).Normalised();
+}
+
+Field& Field::ShownOrElse(int value)
+{
     m_fallback = value;
-    return Normalised();
+    return *this;
 }
 
 Field& Field::UnknownAs(std::function<Label(int)> label)
@@ -105,6 +110,12 @@ Field& Field::OnEdit(std::function<void(ItemSet&)> consequence)
     return *this;
 }
 
+int Field::ShownChoice(const ItemSet& record) const
+{
+    const int stored = GetNumber(record);
+    return m_fallback && !GetChoices(record).IndexOf(stored) ? *m_fallback : stored;
+}
+
 bool Field::IsOn(const ItemSet& record) const
 {
     return m_anyNonZero ? GetNumber(record) != 0 : GetNumber(record) == 1;
@@ -141,7 +152,7 @@ int Field::NormalValue(const ItemSet& record) const
     case Kind::Flag:
         return IsOn(record) ? 1 : 0;
     case Kind::Choice:
-        return GetChoices(record).IndexOf(stored) ? stored : m_fallback;
+        return ShownChoice(record);
     default:
         return std::clamp(stored, m_minimum, m_maximum);
     }

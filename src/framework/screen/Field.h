@@ -49,6 +49,8 @@ public:
     Field& Normalised();
     // The same for a choice: a value that the list lacks becomes this one.
     Field& OrElse(int value);
+    // A value that the list lacks is shown as this one, and stays until the user picks.
+    Field& ShownOrElse(int value);
     // What a choice shows for a value that its list lacks, in place of nothing.
     Field& UnknownAs(std::function<Label(int)> label);
     // A flag is on for every value but 0, not only for 1.
@@ -78,6 +80,7 @@ public:
     CharFilter Filter(const ItemSet& record) const { return {.mask = m_mask, .maxLength = m_maxLength(record)}; }
 
     int GetNumber(const ItemSet& record) const { return m_value.get(record); }
+    int ShownChoice(const ItemSet& record) const;
     bool IsOn(const ItemSet& record) const;
     std::string GetText(const ItemSet& record) const { return record.Text(m_value.place.value()); }
 
@@ -101,7 +104,7 @@ private:
     CharMask m_mask = CharMask::Any;
     int m_minimum = 0;
     int m_maximum = 0;
-    int m_fallback = 0;
+    std::optional<int> m_fallback;
     bool m_normalised = false;
     bool m_anyNonZero = false;
     bool m_typedFreely = false;

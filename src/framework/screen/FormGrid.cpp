@@ -53,6 +53,13 @@ FormGrid& FormGrid::Column(ColumnSpec spec, const std::function<Field(int)>& fie
     return *this;
 }
 
+FormGrid& FormGrid::Captioned(const std::function<Label(int)>& caption)
+{
+    for (int row = 0; row < RowCount(); ++row)
+        m_columns.back().labels.push_back(caption(row));
+    return *this;
+}
+
 FormGrid& FormGrid::Row(RowSpec spec, const std::function<Field(int)>& field)
 {
     for (int column = 0; column < ColumnCount(); ++column) {
@@ -74,6 +81,12 @@ FormGrid& FormGrid::Over(int columns, Label heading)
 FormGrid& FormGrid::OnOpenRow(std::function<void(int)> action)
 {
     m_openRow = std::move(action);
+    return *this;
+}
+
+FormGrid& FormGrid::FilledBy(std::function<void()> fill)
+{
+    m_fill = std::move(fill);
     return *this;
 }
 
@@ -117,6 +130,8 @@ void FormGrid::Complete()
 void FormGrid::Show()
 {
     FormPart::Show();
+    if (m_fill)
+        m_fill();
     for (int column = 0; column < ColumnCount(); ++column) {
         for (int row = m_headingRows; row < m_grid.GetRowCount(); ++row)
             ShowCell(row, column);
@@ -278,10 +293,12 @@ void FormGrid::ShowCell(int row, int column)
     cell.SetAvailability(field->IsEnabled(record) ? Availability::Available : Availability::Dimmed);
     if (field->GetKind() == Field::Kind::Flag) {
         m_grid.GetCheckCell(row, column)->SetCheck(field->IsOn(record));
+        if (const auto& captions = m_columns[column].labels; !captions.empty())
+            cell.SetText(m_form.Resolve(captions.at(row - m_headingRows)));
     } else if (field->GetKind() == Field::Kind::Choice) {
         CGridCellCombo& combo = *m_grid.GetComboCell(row, column);
         const Choices choices = field->GetChoices(record);
-        const int value = field->GetNumber(record);
+        const int value = field->ShownChoice(record);
         combo.SetOptions(choices.Texts(m_form.Texts()));
         combo.SetText(m_form.Resolve(field->UnknownLabel(value)));
         combo.SetCurrentIndex(choices.IndexOf(value));

@@ -45,6 +45,8 @@ public:
     FormGrid& Labels(ColumnSpec spec, const std::function<Label(int row)>& label = {});
     // A default Field is a setting that the PBX does not have in that row.
     FormGrid& Column(ColumnSpec spec, const std::function<Field(int row)>& field = {});
+    // Texts beside the check boxes of the column that was declared last.
+    FormGrid& Captioned(const std::function<Label(int row)>& caption);
     // Appends a row across the columns that have been declared.
     FormGrid& Row(RowSpec spec, const std::function<Field(int column)>& field);
     // A heading above the last `columns` columns that were declared.
@@ -55,6 +57,8 @@ public:
     // A grid without declared columns is left to the screen to shape and fill. It still shares the form's hints,
     // marks and column widths.
     CGridControl& Control() const { return m_grid; }
+    // `fill` runs whenever the form shows its record.
+    FormGrid& FilledBy(std::function<void()> fill);
     int LayoutKey() const { return m_spec.layoutKey; }
     RowCopy GetRowCopy() const { return m_spec.copy; }
     std::vector<int> ColumnWidths() const;
@@ -100,6 +104,7 @@ private:
     std::vector<RowSpec> m_rows;
     std::vector<Band> m_bands;
     std::function<void(int)> m_openRow;
+    std::function<void()> m_fill;
     int m_labelColumns = 0;
     int m_headingRows = 0;
 };

@@ -108,7 +108,7 @@ FormPart& FormSection::Combo(ControlSpec spec, Field choice)
     FormControl& control = AddControl(combo, std::move(spec), std::move(choice), false, Qt::AlignVCenter);
     control.SetPresenter([&form = m_form, combo](const Field& field) {
         const Choices choices = field.GetChoices(form.Record());
-        const int value = field.GetNumber(form.Record());
+        const int value = field.ShownChoice(form.Record());
         SetEntries(*combo, choices.Texts(form.Texts()));
         combo->setPlaceholderText(form.Resolve(field.UnknownLabel(value)));
         combo->setCurrentIndex(choices.IndexOf(value).value_or(-1));
@@ -172,7 +172,7 @@ FormPart& FormSection::Radio(ControlSpec spec, Field choice, int value)
     control.SetPresenter([&form = m_form, &group, button, value](const Field& field) {
         // An exclusive group would not let its last button go, though the stored value may be none of them.
         group.setExclusive(false);
-        button->setChecked(field.GetNumber(form.Record()) == value);
+        button->setChecked(field.ShownChoice(form.Record()) == value);
         group.setExclusive(true);
     });
     QObject::connect(button, &QRadioButton::clicked, &m_form,

@@ -62,7 +62,7 @@ struct ScreenSpec {
 // A broken rule: its message, and the field or the control that gets the focus.
 struct Objection {
     Label text;
-    ByCommit<MessageCode> code;
+    ByCommit<MessageCode> code; // 0 for a message without one
     std::variant<Place, int> focus;
 };
 
