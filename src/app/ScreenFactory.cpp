@@ -1,6 +1,13 @@
 #include "app/ScreenFactory.h"
 
 #include "screens/ScreenWithoutEditor.h"
+#include "screens/system/CViewSysDateTime.h"
+#include "screens/system/CViewSysDetail.h"
+#include "screens/system/CViewSysMain.h"
+#include "screens/system/CViewSysNumberingPlan.h"
+#include "screens/system/CViewSysP4420.h"
+#include "screens/system/CViewSysSMDR.h"
+#include "screens/system/CViewSysTimeService.h"
 #include "screens/system/CViewSysTimers.h"
 #include "screens/system/CodeTableScreen.h"
 
@@ -20,17 +27,17 @@ struct Row {
 
 // The pay tone screen is left out on purpose: no model offers it.
 constexpr Row Rows[] = {
-    // {ScreenNumber::SysDateTime, Make<CViewSysDateTime>},
-    // {ScreenNumber::SysMain, Make<CViewSysMain>},
-    // {ScreenNumber::SysNumberingPlan, Make<CViewSysNumberingPlan>},
-    // {ScreenNumber::SysTimeService, Make<CViewSysTimeService>},
+    {ScreenNumber::SysDateTime, Make<CViewSysDateTime>},
+    {ScreenNumber::SysMain, Make<CViewSysMain>},
+    {ScreenNumber::SysNumberingPlan, Make<CViewSysNumberingPlan>},
+    {ScreenNumber::SysTimeService, Make<CViewSysTimeService>},
     {ScreenNumber::SysAccountCodes, Make<CViewSysAccountCodes>},
     {ScreenNumber::SysTimers, Make<CViewSysTimers>},
-    // {ScreenNumber::SysSMDR, Make<CViewSysSMDR>},
+    {ScreenNumber::SysSMDR, Make<CViewSysSMDR>},
     {ScreenNumber::SysCarrier, Make<CViewSysCarrier>},
     {ScreenNumber::SysAutomatic, Make<CViewSysAutomatic>},
-    // {ScreenNumber::SysP4420, Make<CViewSysP4420>},
-    // {ScreenNumber::SysDetail, Make<CViewSysDetail>},
+    {ScreenNumber::SysP4420, Make<CViewSysP4420>},
+    {ScreenNumber::SysDetail, Make<CViewSysDetail>},
 
     // {ScreenNumber::ExtMain, Make<CViewExtMain>},
     {ScreenNumber::ExtFeature, Make<CViewExtFeature>},

@@ -53,6 +53,8 @@ void CEditCtrlEx::keyPressEvent(QKeyEvent* event)
     // A refused key is dropped here, for otherwise it would still delete the selection.
     const QString typed = event->text();
     const bool isCharacter = !typed.isEmpty() && (typed.front().isPrint() || typed.front().isSurrogate());
+    if (isCharacter)
+        ShowSecret(true);
     if (isCharacter && !event->modifiers().testFlag(Qt::ControlModifier) && !m_filter.Admits(typed.front()))
         event->accept();
     else
@@ -61,8 +63,16 @@ void CEditCtrlEx::keyPressEvent(QKeyEvent* event)
 
 void CEditCtrlEx::focusInEvent(QFocusEvent* event)
 {
-    ShowSecret(true);
+    // A window that opens or comes to the front with the focus here has not begun an edit.
+    const Qt::FocusReason reason = event->reason();
+    ShowSecret(reason != Qt::OtherFocusReason && reason != Qt::ActiveWindowFocusReason);
     QLineEdit::focusInEvent(event);
+}
+
+void CEditCtrlEx::mousePressEvent(QMouseEvent* event)
+{
+    ShowSecret(true);
+    QLineEdit::mousePressEvent(event);
 }
 
 void CEditCtrlEx::focusOutEvent(QFocusEvent* event)

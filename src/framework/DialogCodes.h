@@ -24,6 +24,7 @@ enum class DialogId {
     Preferences = 1, // language, screen customisation, programmer code
     Command = 2,
     Workflow = 3, // takes every dialog that was opened from it along when it is closed
+    TimeService = 104,
     LogonSetup = 3001,
     Maintenance = 3003,
     ConnectSetup = 4101,

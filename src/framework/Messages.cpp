@@ -1,6 +1,7 @@
 #include "framework/Messages.h"
 
 #include "framework/Console.h"
+#include "texts/Common.h"
 
 namespace qvhr {
 
@@ -53,6 +54,12 @@ DialogResult AskYesNoCancel(Console& console, const Wording& text, const Wording
 {
     return ShowMessage(
         console, {.text = text, .icon = MessageIcon::Question, .buttons = MessageButtons::YesNoCancel, .title = title});
+}
+
+QString PasteRefusedText(const Console& console)
+{
+    return console.GetTextRange(text::PasteRefusedFirst, text::PasteRefusedLast) + "\n\n" +
+           console.GetTextRange(text::PasteAdviceFirst, text::PasteAdviceLast);
 }
 
 } // namespace qvhr

@@ -35,4 +35,7 @@ void ShowInformation(Console& console, const Wording& text, const Wording& title
 bool AskYesNo(Console& console, const Wording& text, const Wording& title = TextId::None);
 DialogResult AskYesNoCancel(Console& console, const Wording& text, const Wording& title = TextId::None);
 
+// What a grid's owner says when copied cells do not fit where they are pasted.
+QString PasteRefusedText(const Console& console);
+
 } // namespace qvhr

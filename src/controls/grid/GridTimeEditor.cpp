@@ -1,6 +1,6 @@
 #include "controls/grid/GridTimeEditor.h"
 
-#include <QDateTimeEdit>
+#include "controls/DialTimeEdit.h"
 
 namespace qvhr {
 
@@ -11,9 +11,9 @@ GridTimeEditor::GridTimeEditor(const CGridCellDateTime& cell, QWidget* parent)
         m_edit = new QDateEdit(m_initialTime.date(), parent);
         m_edit->setDisplayFormat(CGridCellDateTime::DateFormat.toString());
     } else {
-        m_edit = new QTimeEdit(CGridCellDateTime::OnDial(m_initialTime.time()), parent);
-        m_edit->setDisplayFormat(CGridCellDateTime::TimeFormat.toString());
-        m_edit->setTimeRange({1, 0}, {12, 59});
+        auto* dial = new DialTimeEdit(parent);
+        dial->ShowTime(m_initialTime.time());
+        m_edit = dial;
     }
     m_edit->setWrapping(true);
     m_edit->setAlignment(cell.GetFormat());

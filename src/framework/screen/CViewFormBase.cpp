@@ -46,11 +46,8 @@ CViewFormBase::CViewFormBase(Console& console, ScreenNumber screen, ScreenSpec s
     SetControlTexts();
     connect(m_form.get(), &Form::HintChanged, this, &CViewFormBase::ShowItemHint);
     connect(m_form.get(), &Form::Idle, this, &CViewFormBase::ReportClosed, Qt::QueuedConnection);
-    connect(m_form.get(), &Form::PasteRefused, this, [this] {
-        Warn(m_console.GetTextRange(text::PasteRefusedFirst, text::PasteRefusedLast) + "\n\n" +
-                 m_console.GetTextRange(text::PasteAdviceFirst, text::PasteAdviceLast),
-             m_spec.pasteRefused);
-    });
+    connect(m_form.get(), &Form::PasteRefused, this,
+            [this] { Warn(PasteRefusedText(m_console), m_spec.pasteRefused); });
 }
 
 CViewFormBase::~CViewFormBase()
@@ -319,6 +316,7 @@ bool CViewFormBase::Save(Commit commit)
     if (m_closing)
         return false;
     m_form->EndEditing();
+    OnCommitRequested();
     ItemSet outgoing = Outgoing();
     if (const auto objection = Examine(outgoing, Checks::OnOkAndApply)) {
         Object(*objection, commit);

@@ -63,6 +63,8 @@ protected:
     // Sees the items as they were read. What it changes does not count as an edit; false refuses to open.
     virtual bool Accept(ItemSet&) { return true; }
     virtual void Build(FormSection& form) = 0;
+    // At every OK, Apply and Yes to Cancel's question, changed or not. For what is kept on the PC.
+    virtual void OnCommitRequested() {}
     // Works out what follows from the edits, in the copy that is compared, checked and written.
     virtual void Gather(ItemSet&) const {}
     virtual std::optional<Objection> Check(const ItemSet&) const { return std::nullopt; }

@@ -1,0 +1,72 @@
+#include "screens/system/CViewSysDateTime.h"
+#include "tests/screens/support/ScreenFixture.h"
+
+#include <QDateTimeEdit>
+#include <QScopeGuard>
+
+namespace qvhr::test {
+namespace {
+
+using DateTimeTest = ScreenFixture;
+
+enum { DatePicker = 1025, TimePicker = 1026, HalfDay = 1082 };
+
+void TypeTime(QWidget& screen, const QString& digits)
+{
+    auto& picker = Control<QTimeEdit>(screen, TimePicker);
+    picker.setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(&picker, digits);
+}
+
+TEST_F(DateTimeTest, TheClockIsSentWithItsWeekdayAndTheChosenHalfOfTheDay)
+{
+    ExpectEdits<CViewSysDateTime>({
+        {[](QWidget& screen) { Pick(screen, HalfDay, 1); }, {"000S/0401014,12001/"}},
+        {[](QWidget& screen) { TypeTime(screen, "0330"); }, {"000S/0401014,03301/"}},
+        {[](QWidget& screen) { TypeTime(screen, "1205"); }, {"000S/0401014,12051/"}},
+        {[](QWidget& screen) {
+             Control<QDateEdit>(screen, DatePicker).setDate({2026, 12, 27});
+         },
+         {"000S/2612270,12051/"}},
+        {[](QWidget& screen) {
+             Control<QDateEdit>(screen, DatePicker).setDate({2100, 1, 1});
+         },
+         {"000S/9912314,12051/"}},
+    });
+}
+
+TEST_F(DateTimeTest, AClockThatWasNeverSetIsPutRight)
+{
+    Connect();
+    Pbx().Program({"000S/0500003,00150/"});
+    EXPECT_EQ(Apply(Open<CViewSysDateTime>()), Commands{"000S/0501016,12150/"});
+}
+
+TEST_F(DateTimeTest, ATimeThatThePcsZoneSkipsIsKept)
+{
+    qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    const auto restoreZone = qScopeGuard([] { qunsetenv("TZ"); });
+    Connect();
+    Pbx().Program({"000S/2603290,02300/"});
+    auto& screen = Open<CViewSysDateTime>();
+    EXPECT_EQ(Control<QTimeEdit>(screen, TimePicker).text(), "02:30");
+    EXPECT_EQ(screen.OnQueryUnchanged(), ScreenState::Unchanged);
+}
+
+TEST_F(DateTimeTest, ALostLineIsReportedWithItsStep)
+{
+    ExpectStepCodes<CViewSysDateTime>(0x9601, 0x9604, [](QWidget& screen) { Pick(screen, HalfDay, 1); });
+}
+
+TEST_F(DateTimeTest, OpensUnchangedEverywhere)
+{
+    ExpectOpensUnchangedEverywhere<CViewSysDateTime>();
+}
+
+TEST_F(DateTimeTest, Gallery)
+{
+    ExpectPicture<CViewSysDateTime>("CViewSysDateTime");
+}
+
+} // namespace
+} // namespace qvhr::test
