@@ -122,8 +122,7 @@ void CTabPageEditProfileModem::ShowModemSettings(const ModemLinkParams& modem)
     (m_initString->text().isEmpty() ? m_default : m_custom)->setChecked(true);
     m_phoneNumber->setText(m_console.ToUnicode(modem.telephoneNumber.Text()));
     m_comment->setPlainText(m_console.ToUnicode(modem.comment.Text()));
-    // The library takes any other dial mode as the last one, and any other flow control as none.
-    m_dialType->setCurrentIndex(std::min<int>(modem.dialMode.value, DialTypes - 1));
+    m_dialType->setCurrentIndex(modem.dialMode.value < DialTypes ? modem.dialMode.value : 0);
     m_flowControl->setCurrentIndex(modem.line.flowControl.value < FlowControls ? modem.line.flowControl.value : 0);
     SelectEntry(*m_ports, m_console.ToUnicode(modem.line.port.Text()));
     if (modem.line.speed.value < LinkSpeeds.size())

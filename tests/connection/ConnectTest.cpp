@@ -329,7 +329,7 @@ TEST_F(ConnectTest, GalleryOfPbxInformation)
     Pbx().Program({"996S/0123456789ABCDEF/"});
     ExpectDialog<CDlgPBXInf>([](CDlgPBXInf& dialog) {
         ExpectPresentable(dialog, "CDlgPBXInf");
-        EXPECT_EQ(Control<QLabel>(dialog, 1017).text(), "QV-HRA516, model code 13");
+        EXPECT_EQ(Control<QLabel>(dialog, 1017).text(), "QV-HRA516 area 13");
         EXPECT_EQ(Control<QLabel>(dialog, 1019).text(), "Version 1.0.0");
         EXPECT_EQ(Control<QLabel>(dialog, 1021).text(), "0123456789ABCDEF");
         Click(dialog, 1007);

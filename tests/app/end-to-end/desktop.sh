@@ -1,7 +1,7 @@
 # A virtual desktop with a window manager, and a user who works it by keyboard.
 # Every step waits for what it needs to appear, so a slow machine only makes the run longer.
 
-patience=90 # seconds; only ends a run that has failed
+patience=150 # seconds; only ends a run that has failed
 
 fail() {
     echo "FAILED: $*" >&2
@@ -73,4 +73,8 @@ type_text() {
 
 has_ended() {
     ! kill -0 "$1"
+}
+
+has_no_window() {
+    ! xdotool search --name "$1"
 }

@@ -18,6 +18,23 @@ expect_clean_exit() {
     wait "$1" || fail "the console ended with status $?"
 }
 
+answer_message() {
+    wait_until "a message" message_is_active
+    press_for_window "$1"
+}
+
+# A message can have the title of the main window, but it is modal.
+message_is_active() {
+    active_window_is "$program_name" && xprop -id "$(active_window)" _NET_WM_STATE | grep -q MODAL
+}
+
+leave() {
+    press alt+f x
+    wait_until "the question" message_is_active
+    press Return
+    expect_clean_exit "$1"
+}
+
 first_start() {
     echo "First start: a wrong code, the right one, a second start"
     export QVHR_HOME=$work/first
@@ -26,20 +43,105 @@ first_start() {
     in_window "$logon_window"
     type_text wrong
     press Return
-    in_window "$program_name"
+    wait_until "the refusal" message_is_active
     grep -q "Code = 01213501" "$QVHR_HOME/Logs/MsgDlgCode.log" || fail "the wrong code is not in the message log"
     press Return
     in_window "$logon_window"
     type_text setup516
     press_for_window Return
-    in_window "$program_name*"
+    in_window "$program_name"
 
     start_console
     expect_clean_exit "$console"
     [[ -s $QVHR_HOME/Logs/MsgDlgCode.log ]] || fail "the second start has deleted the message log"
-    kill "$first"
+    leave "$first"
+}
+
+# after_transfer <title of its dialog> <pattern of a command>: the dialog is there by the time the PBX is spoken to.
+after_transfer() {
+    wait_until "the command $2" grep -q "$2" "$commands"
+    wait_until "the end of \"$1\"" has_no_window "$1"
+}
+
+choose_file() {
+    in_window "$1"
+    type_text "$2"
+    press Return
+}
+
+connect_at_logon() {
+    in_window "$logon_window"
+    type_text setup516
+    press Tab space alt+w
+    type_text 5907
+    press_for_window Return
+    in_window "$program_name"
+}
+
+see_pbx_information() {
+    press alt+h a
+    in_window "About*"
+    xdotool keydown ctrl keydown alt keydown shift key q z w l o r keyup shift keyup alt keyup ctrl
+    in_window "PBX Information"
+    press Escape
+    in_window "About*"
+    press Escape
+    in_window "$program_name"
+}
+
+change_a_timer() {
+    press alt+v s Return Down Down Down Down Down Return
+    after_transfer "Reading from the PBX" ^113
+    in_window "*Timers*"
+    : >"$commands"
+    press End alt+a
+    after_transfer "Writing to the PBX" .
+    in_window "*Timers*"
+    [[ $(<"$commands") == 113S/3/ ]] || fail "Apply has sent: $(<"$commands")"
+    press alt+o
+    in_window "$program_name"
+}
+
+transfer_there_and_back() {
+    press alt+f f
+    choose_file "Transfer PBX to File" "$work/site.qvd"
+    answer_message Return
+    in_window "$program_name"
+    : >"$commands"
+    press alt+f t
+    choose_file "Transfer File to PBX" "$work/site.qvd"
+    answer_message Return
+    in_window "$program_name"
+    grep -qx 113S/3/ "$commands" || fail "the changed timer has not come back from the file"
+}
+
+port_is_closed() {
+    ! find "/proc/$console/fd" -lname "$(readlink "$QVHR_HOME/pbx")" | grep -q .
+}
+
+disconnect() {
+    port_is_closed && fail "the console has lost the PBX"
+    press alt+c d
+    wait_until "the port to close" port_is_closed
+}
+
+first_visit() {
+    echo "First visit: connect, PBX information, a timer, both transfers, disconnect"
+    export QVHR_HOME=$work/visit
+    commands=$work/commands
+    start_simulator "$programs" --log "$commands"
+    wait_until "the simulator" test -e "$QVHR_HOME/pbx"
+    start_console
+    connect_at_logon
+    see_pbx_information
+    change_a_timer
+    transfer_there_and_back
+    disconnect
+    [[ ! -e $QVHR_HOME/Logs/MsgDlgCode.log ]] || fail "an error has been shown"
+    leave "$console"
 }
 
 start_desktop
 first_start
+first_visit
 echo "Passed"
