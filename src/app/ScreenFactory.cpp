@@ -1,6 +1,13 @@
 #include "app/ScreenFactory.h"
 
 #include "screens/ScreenWithoutEditor.h"
+#include "screens/feature/CViewBVMain.h"
+#include "screens/feature/CViewBVOthers.h"
+#include "screens/feature/CViewCIDCallLog.h"
+#include "screens/feature/CViewCIDForSLT.h"
+#include "screens/feature/CViewCIDMain.h"
+#include "screens/feature/CViewDoorOthers.h"
+#include "screens/feature/CViewDoorRing.h"
 #include "screens/system/CViewSysDateTime.h"
 #include "screens/system/CViewSysDetail.h"
 #include "screens/system/CViewSysMain.h"
@@ -69,15 +76,15 @@ constexpr Row Rows[] = {
 
     // {ScreenNumber::UCD, Make<CViewUCD>},
 
-    // {ScreenNumber::DoorRing, Make<CViewDoorRing>},
-    // {ScreenNumber::DoorOthers, Make<CViewDoorOthers>},
+    {ScreenNumber::DoorRing, Make<CViewDoorRing>},
+    {ScreenNumber::DoorOthers, Make<CViewDoorOthers>},
 
-    // {ScreenNumber::BVMain, Make<CViewBVMain>},
-    // {ScreenNumber::BVOthers, Make<CViewBVOthers>},
+    {ScreenNumber::BVMain, Make<CViewBVMain>},
+    {ScreenNumber::BVOthers, Make<CViewBVOthers>},
 
-    // {ScreenNumber::CIDMain, Make<CViewCIDMain>},
-    // {ScreenNumber::CIDForSLT, Make<CViewCIDForSLT>},
-    // {ScreenNumber::CIDCallLog, Make<CViewCIDCallLog>},
+    {ScreenNumber::CIDMain, Make<CViewCIDMain>},
+    {ScreenNumber::CIDForSLT, Make<CViewCIDForSLT>},
+    {ScreenNumber::CIDCallLog, Make<CViewCIDCallLog>},
 
     // {ScreenNumber::SMS, Make<CViewSMS>},
 };

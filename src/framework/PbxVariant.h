@@ -8,6 +8,9 @@
 
 namespace qvhr {
 
+// The items hold eight CO lines; the screens show the first of them.
+inline constexpr int ShownCoLines = 3;
+
 struct PbxVariant {
     ModelCode model = 0;
     PbxType pbxType = PbxType::Base;
