@@ -3,6 +3,10 @@
 #include "connection/CDlgLoginPBX.h"
 #include "connection/CDlgPBXInf.h"
 #include "connection/CDlgProfileList.h"
+#include "tools/CDlgProgrammerCode.h"
+#include "tools/CDlgSetModel.h"
+#include "tools/CDlgSysDataClear.h"
+#include "tools/CDlgSystemReset.h"
 
 namespace qvhr {
 namespace {
@@ -29,6 +33,13 @@ FrameDialogs ProductDialogs()
     dialogs.pbxInformation = MakerOf<CDlgPBXInf>();
 
     // Tools
+    dialogs.installerCode = MakerOf<CDlgProgrammerCode>(Level::Installer);
+    dialogs.userCode = MakerOf<CDlgProgrammerCode>(Level::User);
+    dialogs.resetNormal = MakerOf<CDlgSystemReset>(ResetMode::Normal);
+    dialogs.resetDefault = MakerOf<CDlgSystemReset>(ResetMode::Default);
+    dialogs.systemDataClear = MakerOf<CDlgSysDataClear>();
+    dialogs.countrySetting = MakerOf<CDlgSetModel>(ModelSetting::ConsoleCountry);
+    dialogs.modelSetting = MakerOf<CDlgSetModel>(ModelSetting::AnyArea);
 
     // Printing
 

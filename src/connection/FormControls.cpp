@@ -29,6 +29,15 @@ QLabel* MakeValueLabel(int id, const QString& value, QWidget* parent)
     return label;
 }
 
+QLabel* MakeNote(const QString& text, int width)
+{
+    auto* note = new QLabel(text);
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    note->setFixedWidth(width);
+    return note;
+}
+
 CEditCtrlEx* MakePasswordEdit(int id, QWidget* parent)
 {
     auto* edit = MakeControl<CEditCtrlEx>(id, parent);

@@ -26,6 +26,9 @@ void AddRow(QFormLayout& form, int labelId, const QString& label, QWidget* field
 // A sunken label for a value that cannot be changed.
 QLabel* MakeValueLabel(int id, const QString& value, QWidget* parent);
 
+// A paragraph that is broken into lines of this width.
+QLabel* MakeNote(const QString& text, int width);
+
 inline constexpr int LongestPassword = 7;
 
 // Masked; takes digits only.
