@@ -70,7 +70,10 @@ CMainFrame::CMainFrame(Console& console, FrameDialogs dialogs)
     connect(&m_pbx, &PbxCommands::ExchangeFailed, &m_linkLoss, &LinkLoss::OnCommResult);
     connect(&m_commands, &CommandSet::CommandFinished, this, &CMainFrame::RebuildMenus);
     connect(&m_windows, &ScreenWindows::ActiveScreenChanged, &m_commands, &CommandSet::Update);
-    connect(&console.Screens(), &CScreenManager::ScreenClosed, &m_commands, &CommandSet::Update);
+    connect(&console.Screens(), &CScreenManager::ScreenClosed, this, [this] {
+        m_tabBar.UpdateTabWidths();
+        m_commands.Update();
+    });
     connect(&console, &Console::WorkStateChanged, this, &CMainFrame::OnWorkStateChanged);
     connect(&console, &Console::LanguageChanged, this, &CMainFrame::RebuildMenus);
     connect(&console, &Console::LanguageChanged, this, &CMainFrame::UpdateNavigationFolders);
@@ -79,13 +82,13 @@ CMainFrame::CMainFrame(Console& console, FrameDialogs dialogs)
 
 CMainFrame::~CMainFrame()
 {
-    // The screens are deleted with the window, when the members that listen to them have gone.
-    m_console.Screens().disconnect(&m_commands);
+    // The screens' windows outlive the members, so they must have nothing more to tell.
     m_console.Screens().CloseAllScreens();
 }
 
 void CMainFrame::ShowAfterLogon()
 {
+    setWindowTitle(m_console.GetText(text::ProgramName));
     OnWorkStateChanged();
     const WindowPlacement saved = m_console.Layout().LoadWindowPlacement(FrameWindow::MainFrame);
     if (saved.normal.isValid())
@@ -136,13 +139,7 @@ void CMainFrame::BindCommands()
     m_commands.Bind(Command::Close, [this] { m_files.OnFileClose(); });
     m_commands.Bind(Command::Save, [this] { m_files.OnFileSave(); });
     m_commands.Bind(Command::SaveAs, [this] { m_files.OnFileSaveAs(); });
-    m_commands.Bind(Command::ProgramList, [this] {
-        if (!m_programList)
-            m_programList = new CDlgProgramList(m_console, this);
-        m_programList->show();
-        m_programList->raise();
-        m_programList->activateWindow();
-    });
+    m_commands.Bind(Command::ProgramList, [this] { OnProgramList(); });
     m_commands.Bind(Command::Exit, [this] { close(); });
 
     m_commands.Bind(Command::Toolbar, [this] { m_menus.ToggleToolBar(); });
@@ -167,14 +164,12 @@ void CMainFrame::SetUpNavigationBar()
     m_navigationBar->FolderBar().SetSmallIconView(ReadSetting(setting::SysmenuDisp) == 0u);
     connect(m_navigationBar, &CSbxSizeDialogBar::ItemChosen, this, [this](int folderNode, int itemNode) {
         m_console.Screens().OpenScreen(ScreenNumberFromNavigationItem(folderNode, itemNode));
+        m_tabBar.SelectLastTab();
     });
 }
 
 void CMainFrame::RebuildMenus()
 {
-    // While a screen is maximised, the area keeps the title and adds the screen's.
-    if (windowTitle().isEmpty())
-        setWindowTitle(m_console.GetText(text::ProgramName));
     m_commands.Update();
     m_menus.Update();
     m_statusBar->UpdateStatusBar();
@@ -199,6 +194,15 @@ void CMainFrame::OnWorkStateChanged()
     else
         m_sleepInhibitor.Release();
     RebuildMenus();
+}
+
+void CMainFrame::OnProgramList()
+{
+    if (!m_programList)
+        m_programList = std::make_unique<CDlgProgramList>(m_console);
+    m_programList->showNormal();
+    m_programList->raise();
+    m_programList->activateWindow();
 }
 
 void CMainFrame::OnAbout()

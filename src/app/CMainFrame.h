@@ -46,6 +46,7 @@ private:
     void RebuildMenus();
     void UpdateNavigationFolders();
     void OnWorkStateChanged();
+    void OnProgramList();
     void OnAbout();
     void OnCommitData(QSessionManager& session);
     bool ConfirmExit();
@@ -62,7 +63,7 @@ private:
     SleepInhibitor m_sleepInhibitor;
     FrameStatusBar* m_statusBar;
     CSbxSizeDialogBar* m_navigationBar;
-    CDlgProgramList* m_programList = nullptr;
+    std::unique_ptr<CDlgProgramList> m_programList; // Made when it is first asked for.
     bool m_exitConfirmed = false;
 };
 

@@ -129,8 +129,14 @@ void CMDITabCtrl::dragMoveEvent(QDragMoveEvent* event)
 
 void CMDITabCtrl::AddTab(QMdiSubWindow& window)
 {
-    m_windows.emplace_back(&window);
-    addTab(GetTabTitle(window));
+    // A window is hidden for a moment when it is maximised or restored, and then gets its old place back.
+    std::erase(m_everShown, nullptr);
+    auto place = std::find(m_everShown.begin(), m_everShown.end(), &window);
+    if (place == m_everShown.end())
+        place = m_everShown.emplace(place, &window);
+    const auto tab = std::count_if(m_everShown.begin(), place, [this](auto older) { return FindTab(older) >= 0; });
+    m_windows.emplace(m_windows.begin() + tab, &window);
+    insertTab(static_cast<int>(tab), GetTabTitle(window));
 }
 
 void CMDITabCtrl::RemoveTab(int tab)

@@ -43,7 +43,8 @@ private:
 
     QMdiArea& m_area;
     std::vector<QPointer<QMdiSubWindow>> m_windows; // in the order of the tabs
-    bool m_following = false;                       // the selection is being changed by the program, not the user
+    std::vector<QPointer<QMdiSubWindow>> m_everShown;
+    bool m_following = false; // the selection is being changed by the program, not the user
 };
 
 } // namespace qvhr

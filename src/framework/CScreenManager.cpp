@@ -40,7 +40,12 @@ bool CScreenManager::HasUnsavedScreens() const
 
 bool CScreenManager::ApplyAllScreens()
 {
-    return !HasUnsavedScreens() || ApplyEach(false);
+    const QPointer active = m_console.Registry().GetActiveScreen();
+    if (HasUnsavedScreens() && !ApplyEach(false))
+        return false;
+    if (IsOpen(active))
+        ActivateMdiChild(*active);
+    return true;
 }
 
 bool CScreenManager::ApplyAndCloseAllScreens()

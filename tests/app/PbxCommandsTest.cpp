@@ -80,6 +80,8 @@ TEST_F(PbxCommandsTest, DisconnectKeepsEditsThatWereNotWritten)
     int disconnects = 0;
     m_dialogs.disconnect = MakerOf<InstantDialog>([&] { return ++disconnects, Ok; });
     StartConnected();
+    OpenScreen(ScreenNumber::SysAccountCodes);
+    OpenScreen(ScreenNumber::TRSClass);
     EditHoldRecall();
 
     ExpectMessage(text::AskWriteBeforeDisconnect, Cancel);
@@ -89,6 +91,8 @@ TEST_F(PbxCommandsTest, DisconnectKeepsEditsThatWereNotWritten)
     AnswerMessage();
     Choose(Command::Disconnect);
     EXPECT_EQ(disconnects, 0);
+    EXPECT_FALSE(IsOpen(ScreenNumber::SysAccountCodes)) << "its turn came before the refusal";
+    EXPECT_TRUE(IsOpen(ScreenNumber::TRSClass));
     ASSERT_TRUE(IsOpen(ScreenNumber::SysTimers));
 
     SentCommands();

@@ -58,6 +58,17 @@ TEST_F(ScreenWindowsTest, AScreenOpensOnceAndComesBackWhenAskedFor)
     EXPECT_EQ(WindowCount(), 2);
 }
 
+TEST_F(ScreenWindowsTest, AScreenKeepsItsFocusAndItsTabWhileAnotherIsInFront)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&StartWithNewData()));
+    GetConsole().Screens().OpenScreen(SysTimers, 201);
+    QMdiSubWindow* timers = m_frame->MdiArea().activeSubWindow();
+    OpenScreen(TRSClass);
+    m_frame->MdiArea().setActiveSubWindow(timers);
+    EXPECT_EQ(QApplication::focusWidget(), &Control(*timers, 1096));
+    EXPECT_EQ(m_frame->findChild<CMDITabCtrl*>()->FindTab(timers), 0);
+}
+
 TEST_F(ScreenWindowsTest, AFailedReadLeavesNoWindow)
 {
     StartConnected();
@@ -81,11 +92,13 @@ TEST_F(ScreenWindowsTest, TheCloseBoxAsksBeforeDroppingEdits)
 TEST_F(ScreenWindowsTest, TheFirstScreenOpensMaximisedUntilTheUserHasSizedIt)
 {
     const QSize size(480, 300);
-    StartWithNewData();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&StartWithNewData()));
     QMdiSubWindow& window = OpenWindow(TRSClass);
     EXPECT_TRUE(window.isMaximized());
-    EXPECT_TRUE(OpenWindow(ARSCommon).isMaximized());
+    QMdiSubWindow& second = OpenWindow(SysAccountCodes);
+    EXPECT_TRUE(second.isMaximized());
     OpenScreen(TRSClass);
+    EXPECT_EQ(second.pos(), QPoint(22, 22));
     window.showNormal();
     window.resize(size);
     Choose(Command::Close);

@@ -93,7 +93,8 @@ TEST_F(ShellDialogsTest, TheProgramListFindsASettingAndJumpsToIt)
 {
     StartWithNewData();
     Choose(Command::ProgramList);
-    QWidget& list = *m_frame->findChild<ProgramGrid*>()->window();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QWidget& list = **std::ranges::find(windows, "Program List", &QWidget::windowTitle);
     auto& all = Control<ProgramGrid>(list, 100);
     EXPECT_EQ(all.GetRowCount() - 1, 261) << "not the clock, nor the local carrier of model 1";
     EXPECT_FALSE(Control(list, 1083).isEnabled() || Control(list, 1084).isEnabled());
@@ -191,7 +192,7 @@ TEST_F(ShellDialogsTest, Gallery)
     present(CAboutDlg(GetConsole()), "CAboutDlg");
     present(CDlgAddInfo(GetConsole()), "CDlgAddInfo");
     present(CDlgChagneLanguage(GetConsole()), "CDlgChagneLanguage");
-    present(CDlgProgramList(GetConsole(), nullptr), "CDlgProgramList");
+    present(CDlgProgramList(GetConsole()), "CDlgProgramList");
     present(CDlgScreenCustomize(GetConsole()), "CDlgScreenCustomize");
 }
 

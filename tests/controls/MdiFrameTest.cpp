@@ -85,10 +85,10 @@ TEST_F(MdiFrame, TabsFollowTheWindows)
     a->hide();
     EXPECT_EQ(Row(), "[x&&y&&z] c");
     a->show();
-    EXPECT_EQ(Row(), "x&&y&&z c [a]");
+    EXPECT_EQ(Row(), "[a] x&&y&&z c");
 
     b->close();
-    EXPECT_EQ(Row(), "c [a]");
+    EXPECT_EQ(Row(), "[a] c");
     delete a;
     EXPECT_EQ(Row(), "[c]");
     EXPECT_EQ(Active(), c);

@@ -8,6 +8,7 @@
 #include "framework/CScreenRegistry.h"
 #include "framework/Console.h"
 #include "framework/HelpLauncher.h"
+#include "framework/screen/CViewFormBase.h"
 #include "texts/Shell.h"
 
 #include <QBoxLayout>
@@ -40,10 +41,11 @@ constexpr QSize DialogSize(520, 620);
 
 } // namespace
 
-CDlgProgramList::CDlgProgramList(Console& console, QWidget* parent)
-    : QDialog(parent), m_console(console), m_all(new ProgramGrid(console, AllGrid)),
-      m_hits(new ProgramGrid(console, HitGrid)), m_keyword(new CEditCtrlEx)
+CDlgProgramList::CDlgProgramList(Console& console)
+    : m_console(console), m_all(new ProgramGrid(console, AllGrid)), m_hits(new ProgramGrid(console, HitGrid)),
+      m_keyword(new CEditCtrlEx)
 {
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowIcon(Icon("program-list"));
     auto* page = new QVBoxLayout(this);
     page->addWidget(NewLabel(AllLabel, text::ProgramListAll, m_all));
@@ -167,8 +169,10 @@ void CDlgProgramList::JumpToProgram()
     if (!entry || m_console.Registry().HasOpenDialogs())
         return;
     m_console.Screens().OpenScreen(entry->screen, entry->itemKey);
-    if (parentWidget() && m_console.Registry().FindScreen(entry->screen))
-        parentWidget()->activateWindow();
+    if (CViewFormBase* view = m_console.Registry().FindScreen(entry->screen)) {
+        view->window()->raise();
+        view->activateWindow();
+    }
 }
 
 void CDlgProgramList::ShowHelp()

@@ -20,7 +20,8 @@ class ProgramGrid;
 class CDlgProgramList : public QDialog
 {
 public:
-    CDlgProgramList(Console& console, QWidget* parent);
+    // A window of its own: one that belonged to the main window would cover the screen that it opens.
+    explicit CDlgProgramList(Console& console);
 
 protected:
     void showEvent(QShowEvent* event) override;

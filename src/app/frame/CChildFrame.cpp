@@ -13,13 +13,15 @@
 
 namespace qvhr {
 
-CChildFrame::CChildFrame(Console& console, std::unique_ptr<CViewFormBase> view)
+CChildFrame::CChildFrame(Console& console, QMdiArea& area, std::unique_ptr<CViewFormBase> view)
     : m_console(console), m_view(view.release())
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    area.addSubWindow(this);
     setWidget(m_view);
     setWindowIcon(ScreenIcon(m_view->Screen()));
     UpdateTabTitle();
+    connect(&console, &Console::LanguageChanged, this, &CChildFrame::UpdateTabTitle);
     connect(m_view, &CViewFormBase::Closed, this, &CChildFrame::OnViewClosed);
     connect(m_view, &CViewFormBase::ActivationRequested, this, [this] { ActivateMdiChild(*m_view); });
     connect(this, &QMdiSubWindow::windowStateChanged, m_view, [this](Qt::WindowStates before, Qt::WindowStates now) {
@@ -57,6 +59,12 @@ void CChildFrame::closeEvent(QCloseEvent* event)
     // The screen closes the frame in its turn, which cannot be done from inside this event.
     event->ignore();
     QMetaObject::invokeMethod(m_view, &CViewFormBase::OnCancelRequest, Qt::QueuedConnection);
+}
+
+bool CChildFrame::focusNextPrevChild(bool next)
+{
+    // Being maximised or restored hides the window for a moment, which is no reason to leave the control.
+    return !m_view->isVisible() || QMdiSubWindow::focusNextPrevChild(next);
 }
 
 void CChildFrame::moveEvent(QMoveEvent* event)

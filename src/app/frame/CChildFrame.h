@@ -17,20 +17,22 @@ class CChildFrame : public QMdiSubWindow
     Q_OBJECT
 
 public:
-    CChildFrame(Console& console, std::unique_ptr<CViewFormBase> view);
+    // Takes a screen that has been opened, and stays hidden.
+    CChildFrame(Console& console, QMdiArea& area, std::unique_ptr<CViewFormBase> view);
 
     CViewFormBase& View() const { return *m_view; }
 
     // Shows the frame with its saved or default size. Only the first screen decides on being maximised.
     void ShowAt(QPoint position, bool isFirstScreen);
-    void UpdateTabTitle();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void UpdateTabTitle();
     QSize DefaultSize() const;
     void NoteNormalGeometry();
     void OnViewClosed();

@@ -45,6 +45,9 @@ void LinkLoss::CloseDataWhenFree()
     m_step = Step::Idle;
     m_console.Screens().CloseAllScreens();
     m_console.SetWorkState(WorkState::NoData);
+    // When several dialogs go at once, a window manager may hand the keyboard to one that has gone too.
+    if (QWidget* frame = m_console.GetMainWindow())
+        frame->activateWindow();
 }
 
 } // namespace qvhr

@@ -39,20 +39,14 @@ void ScreenWindows::Tile(Qt::Orientation direction)
 
 void ScreenWindows::OpenScreenWindow(ScreenNumber screen, int itemKey)
 {
-    std::unique_ptr<CViewFormBase> view = CreateScreen(m_console, screen);
-    if (!view)
-        return;
     const bool isFirstScreen = m_console.Registry().ListScreens().empty();
-    auto* frame = new CChildFrame(m_console, std::move(view));
-    m_area.addSubWindow(frame);
-    frame->hide();
-    if (!frame->View().Open(itemKey)) {
-        delete frame;
+    std::unique_ptr<CViewFormBase> view = CreateScreen(m_console, screen);
+    if (!view || !view->Open(itemKey))
         return;
-    }
-    connect(&m_console, &Console::LanguageChanged, frame, &CChildFrame::UpdateTabTitle);
+    auto* frame = new CChildFrame(m_console, m_area, std::move(view));
     frame->ShowAt(NextCascadePosition(), isFirstScreen);
-    m_area.setActiveSubWindow(frame);
+    // Moving into its window has cost the screen its keyboard focus.
+    frame->View().OnReactivate(itemKey);
     OnActivated(frame);
 }
 

@@ -1,0 +1,161 @@
+// Start-up time, memory and idleness of the console, beside a bare Qt main window.
+// Each is measured in a process of its own, which prints a line when it is ready and then waits to be ended.
+#include "app/CMainFrame.h"
+#include "app/CQVHRMainteConsoleApp.h"
+#include "framework/CScreenCustomizeTable.h"
+#include "framework/CScreenManager.h"
+#include "framework/CScreenRegistry.h"
+#include "framework/Console.h"
+#include "framework/DialogBase.h"
+#include "framework/ScreenTable.h"
+#include "platform/Clock.h"
+#include "platform/SerialPorts.h"
+#include "tests/support/Bench.h"
+#include "tests/support/TemporaryHome.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <cstdio>
+
+using namespace qvhr;
+
+namespace {
+
+const QString ToLogon = "--to-logon";
+const QString AllScreensOpen = "--all-screens";
+
+void SayReady(double figure)
+{
+    std::printf("%f\n", figure);
+    std::fflush(stdout);
+}
+
+// Gives the time that the slowest took to show.
+double OpenEveryScreen(Console& console, CMainFrame& frame)
+{
+    frame.findChild<CommandSet*>()->ActionOf(Command::New)->trigger();
+    QApplication::processEvents();
+    double slowest = 0;
+    for (const ScreenNumber screen : AllScreens()) {
+        if (!console.Customization().IsScreenListed(screen))
+            continue;
+        slowest = std::max(slowest, test::MedianMilliseconds(1, [&] {
+                               console.Screens().OpenScreen(screen);
+                               QApplication::processEvents();
+                           }));
+    }
+    return slowest;
+}
+
+int RunConsole(bool stopAtLogon)
+{
+    QApplication::setStyle("Fusion");
+    CQVHRMainteConsoleApp application(Clock::System(), SerialPorts::System());
+    Console& console = *application.GetConsole();
+    const auto onLogon = [&](QDialog* logon) {
+        if (stopAtLogon) {
+            logon->repaint();
+            SayReady(0);
+            return;
+        }
+        console.SetLevel(Level::Installer);
+        console.SetWorkState(WorkState::NoData);
+        static_cast<DialogBase*>(logon)->EndDialog(DialogResult::Ok);
+    };
+    QObject::connect(&console.Registry(), &CScreenRegistry::DialogOpened, &console, onLogon,
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    if (!application.InitInstance({}))
+        return 1;
+    SayReady(OpenEveryScreen(console, *application.GetMainFrame()));
+    // The caret of a focused edit blinks, as the desktop asks.
+    if (QWidget* focus = QApplication::focusWidget())
+        focus->clearFocus();
+    return QApplication::exec();
+}
+
+class Subject
+{
+public:
+    Subject(const QString& program, const QStringList& arguments)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        m_process.start(program, arguments);
+        if (!m_process.waitForReadyRead())
+            qFatal("%s did not start", qPrintable(program));
+        startMilliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        figure = m_process.readLine().toDouble();
+    }
+
+    ~Subject()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    double PeakMegabytes() const { return Status("status", "VmHWM") / 1024; }
+
+    double WakeUpsWhileIdle() const
+    {
+        QThread::sleep(2);
+        const double before = WakeUps();
+        QThread::sleep(3);
+        return WakeUps() - before;
+    }
+
+    double startMilliseconds = 0;
+    double figure = 0;
+
+private:
+    QDir Folder() const { return "/proc/" + QString::number(m_process.processId()); }
+
+    double Status(const QString& file, const QString& key) const
+    {
+        const QString status = QString::fromLatin1(test::ReadWholeFile(Folder().filePath(file)));
+        return QRegularExpression('\n' + key + R"(:\s*(\d+))").match(status).captured(1).toDouble();
+    }
+
+    double WakeUps() const
+    {
+        double count = 0;
+        for (const QString& thread : QDir(Folder().filePath("task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            count += Status("task/" + thread + "/status", "voluntary_ctxt_switches");
+        return count;
+    }
+
+    QProcess m_process;
+};
+
+double MedianStart(const QString& program, const QStringList& arguments)
+{
+    std::array<double, 11> times{};
+    std::ranges::generate(times, [&] { return Subject(program, arguments).startMilliseconds; });
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QApplication application(argc, argv);
+    if (const QString role = QApplication::arguments().value(1); !role.isEmpty())
+        return RunConsole(role == ToLogon);
+
+    const test::TemporaryHome home;
+    const QString self = QApplication::applicationFilePath();
+    const QString bareProgram = QApplication::applicationDirPath() + "/QVHRBareWindow";
+    test::ReportFigure("Start to the logon dialog / a bare main window", MedianStart(self, {ToLogon}),
+                       MedianStart(bareProgram, {}), "ms", 2);
+
+    const Subject bare(bareProgram, {});
+    const Subject console(self, {AllScreensOpen});
+    test::ReportFigure("Peak memory with every screen open / a bare main window", console.PeakMegabytes(),
+                       bare.PeakMegabytes(), "MB", 2);
+    test::ReportFigure("Slowest screen to open from held data", console.figure, 50, "ms");
+    test::ReportFigure("Wake-ups in three idle seconds / a bare main window", console.WakeUpsWhileIdle(),
+                       bare.WakeUpsWhileIdle(), "");
+}
