@@ -3,6 +3,7 @@
 
 #include <QDateTimeEdit>
 #include <QScopeGuard>
+#include <QTest>
 
 namespace qvhr::test {
 namespace {

@@ -8,6 +8,7 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QTest>
 
 namespace qvhr::test {
 namespace {

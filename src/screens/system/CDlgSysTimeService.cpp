@@ -12,6 +12,7 @@
 #include "texts/System.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QPushButton>
 
 namespace qvhr {
