@@ -83,6 +83,19 @@ TEST(ScreenCatalogTest, HoldsTheItemsOfTheModelAndType)
     EXPECT_EQ(FindCatalogEntry({}, ExtFlexible, 102).value().title, TextId{13181});
 }
 
+TEST_F(ScreenTablesTest, EveryCatalogueEntryHasAPairOfTextsOfItsOwn)
+{
+    const TextTable& texts = GetConsole().Texts();
+    QSet<QString> pairs;
+    for (ModelCode model = 0; model < ModelCount; ++model) {
+        for (const ScreenCatalogEntry& entry : ExportCatalog({model})) {
+            ASSERT_TRUE(texts.HasText(entry.label) && texts.HasText(entry.title)) << static_cast<int>(entry.label);
+            pairs << texts.GetText(entry.label) + texts.GetText(entry.title);
+        }
+    }
+    EXPECT_EQ(pairs.size(), 284);
+}
+
 TEST_F(ScreenTablesTest, TheFileRestrictsTheUserButNeverLiftsWhatThePbxLacks)
 {
     WriteWholeFile(CustomizeFile(), "0,0,1102\r\n\r\n0,1,1102\r\n0,0,1500\r\n1,0,4102\r\n0,1,2000\r\n");
