@@ -7,6 +7,7 @@
 #include "tools/CDlgSetModel.h"
 #include "tools/CDlgSysDataClear.h"
 #include "tools/CDlgSystemReset.h"
+#include "tools/wizard/CQuickSetupDriver.h"
 
 namespace qvhr {
 namespace {
@@ -18,6 +19,13 @@ FrameDialogs::Maker LoginMaker(ConnectPhase phase)
         dialog->SetConnectPhase(phase);
         return dialog;
     };
+}
+
+std::optional<ErrorPair> RunQuickSetup(Console& console, bool startedFromMenu)
+{
+    CQuickSetupDriver driver(console);
+    driver.SetStartedFromMenu(startedFromMenu);
+    return driver.Run() == QuickSetupResult::LinkFailed ? std::optional(driver.GetLastError()) : std::nullopt;
 }
 
 } // namespace
@@ -33,6 +41,7 @@ FrameDialogs ProductDialogs()
     dialogs.pbxInformation = MakerOf<CDlgPBXInf>();
 
     // Tools
+    dialogs.quickSetup = RunQuickSetup;
     dialogs.installerCode = MakerOf<CDlgProgrammerCode>(Level::Installer);
     dialogs.userCode = MakerOf<CDlgProgrammerCode>(Level::User);
     dialogs.resetNormal = MakerOf<CDlgSystemReset>(ResetMode::Normal);

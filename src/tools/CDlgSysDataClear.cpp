@@ -49,10 +49,11 @@ CDlgSysDataClear::CDlgSysDataClear(Console& console) : DialogBase(console)
     page->setSizeConstraint(QLayout::SetFixedSize);
     page->addWidget(MakeChoices());
     page->addWidget(MakeNote(console.GetText(text::ClearWarning), NoteWidth));
-    m_send =
-        AddButtonRow(*page,
-                     {{text::ClearSend, SendButton}, {text::ClearCancel, CancelButton}, {text::ClearHelp, HelpButton}})
-            .ok;
+    const ButtonRow buttons = AddButtonRow(
+        *page, {{text::ClearSend, SendButton}, {text::ClearCancel, CancelButton}, {text::ClearHelp, HelpButton}});
+    m_send = buttons.ok;
+    // Nothing asks again, so a stray Enter must not wipe the PBX.
+    buttons.cancel->setDefault(true);
     UpdateControls();
 }
 

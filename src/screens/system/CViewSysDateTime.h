@@ -13,9 +13,6 @@ public:
 private:
     void Build(FormSection& form) override;
     void Gather(ItemSet& outgoing) const override;
-
-    void BuildDate(FormSection& form);
-    void BuildTime(FormSection& row);
 };
 
 } // namespace qvhr

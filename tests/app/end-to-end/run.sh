@@ -69,13 +69,12 @@ choose_file() {
     press Return
 }
 
-connect_at_logon() {
+log_on_and_connect() {
     in_window "$logon_window"
     type_text setup516
     press Tab space alt+w
     type_text 5907
     press_for_window Return
-    in_window "$program_name"
 }
 
 see_pbx_information() {
@@ -132,7 +131,8 @@ first_visit() {
     start_simulator "$programs" --log "$commands"
     wait_until "the simulator" test -e "$QVHR_HOME/pbx"
     start_console
-    connect_at_logon
+    log_on_and_connect
+    in_window "$program_name"
     see_pbx_information
     change_a_timer
     transfer_there_and_back
@@ -141,7 +141,29 @@ first_visit() {
     leave "$console"
 }
 
+new_pbx() {
+    echo "A new PBX: the quick setup starts by itself"
+    export QVHR_HOME=$work/new
+    commands=$work/new-commands
+    start_simulator "$programs" --log "$commands" --first-start
+    wait_until "the simulator" test -e "$QVHR_HOME/pbx"
+    start_console
+    log_on_and_connect
+    for step in 1 2 3 4; do
+        in_window "Quick Setup - Step $step*"
+        press alt+n
+    done
+    in_window "Quick Setup - Step 5*"
+    press alt+p 2 4 6 8 Tab 2 4 6 8 Return
+    answer_message Return
+    in_window "$program_name"
+    grep -qx 002S/2468/ "$commands" || fail "the new password has not been written"
+    disconnect
+    leave "$console"
+}
+
 start_desktop
 first_start
 first_visit
+new_pbx
 echo "Passed"
