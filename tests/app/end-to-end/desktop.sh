@@ -38,8 +38,10 @@ end_desktop() {
     rm -rf "$work"
 }
 
+# Leaves the window in $window: asked a second time, the desktop may already name another.
 active_window_is() {
-    [[ $(xdotool getactivewindow getwindowname) == $1 && $(xdotool getwindowfocus) == $(xdotool getactivewindow) ]]
+    window=$(xdotool getactivewindow) && [[ $(xdotool getwindowname "$window") == $1 ]] &&
+        [[ $(xdotool getwindowfocus) == "$window" ]]
 }
 
 # in_window <pattern of the title>: waits until that window takes the keys.
@@ -47,18 +49,13 @@ in_window() {
     wait_until "the window \"$1\"" active_window_is "$1"
 }
 
-active_window() {
-    xdotool getactivewindow
-}
-
 another_window_is_active() {
-    [[ $(active_window) != "$1" ]] && active_window_is '*'
+    active_window_is '*' && [[ $window != "$1" ]]
 }
 
 # press_for_window <key...>: for keys that open or close a window whose title does not tell it from this one.
 press_for_window() {
-    local before
-    before=$(active_window)
+    local before=$window
     press "$@"
     wait_until "another window after $*" another_window_is_active "$before"
 }

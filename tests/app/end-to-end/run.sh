@@ -25,7 +25,7 @@ answer_message() {
 
 # A message can have the title of the main window, but it is modal.
 message_is_active() {
-    active_window_is "$program_name" && xprop -id "$(active_window)" _NET_WM_STATE | grep -q MODAL
+    active_window_is "$program_name" && xprop -id "$window" _NET_WM_STATE | grep -q MODAL
 }
 
 leave() {
