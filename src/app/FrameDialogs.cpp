@@ -3,6 +3,7 @@
 #include "connection/CDlgLoginPBX.h"
 #include "connection/CDlgPBXInf.h"
 #include "connection/CDlgProfileList.h"
+#include "print/CPrintJob.h"
 #include "tools/CDlgProgrammerCode.h"
 #include "tools/CDlgSetModel.h"
 #include "tools/CDlgSysDataClear.h"
@@ -50,7 +51,10 @@ FrameDialogs ProductDialogs()
     dialogs.countrySetting = MakerOf<CDlgSetModel>(ModelSetting::ConsoleCountry);
     dialogs.modelSetting = MakerOf<CDlgSetModel>(ModelSetting::AnyArea);
 
-    // Printing
+    // Printing. The pages that have been read stay for as long as the frame does.
+    const auto formats = std::make_shared<PageFormatMap>();
+    dialogs.printScreen = [formats](Console& console) { CPrintJob(console, *formats).PrintCurrentScreen(); };
+    dialogs.printAll = [formats](Console& console) { CPrintJob(console, *formats).PrintSelectedScreens(); };
 
     return dialogs;
 }

@@ -42,4 +42,11 @@ void ItemFlagTable::SetFlag(CustomizeItem item, bool flag)
         entry->flag = flag;
 }
 
+void ItemFlagTable::SetOrAddFlag(CustomizeItem item, bool flag)
+{
+    if (std::ranges::find(m_entries, item, &Entry::item) == m_entries.end())
+        m_entries.push_back({item, flag});
+    SetFlag(item, flag);
+}
+
 } // namespace qvhr

@@ -9,7 +9,7 @@
 
 namespace qvhr {
 
-// The file decides which entries there are. They keep their order, and only their flags change.
+// The entries are those of the file, and keep their order.
 class ItemFlagTable
 {
 public:
@@ -21,6 +21,8 @@ public:
     // True for an item without an entry.
     bool GetFlag(CustomizeItem item) const;
     void SetFlag(CustomizeItem item, bool flag);
+    // Appends an entry for an item that has none.
+    void SetOrAddFlag(CustomizeItem item, bool flag);
 
 private:
     struct Entry {

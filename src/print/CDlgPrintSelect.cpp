@@ -1,0 +1,122 @@
+#include "print/CDlgPrintSelect.h"
+
+#include "framework/CScreenCustomizeTable.h"
+#include "framework/CheckTree.h"
+#include "framework/Console.h"
+#include "framework/ScreenTable.h"
+#include "print/pages/PageBuilders.h"
+#include "texts/Print.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace qvhr {
+namespace {
+
+constexpr int HelpPage = 4005;
+
+bool IsTicked(const QTreeWidgetItem* node)
+{
+    return node && node->checkState(0) == Qt::Checked;
+}
+
+} // namespace
+
+CDlgPrintSelect::CDlgPrintSelect(Console& console)
+    : DialogBase(console), m_tree(new CheckTree(this)), m_total(new QLabel(this))
+{
+    SetCaption(text::PrintCaption);
+    SetHelpId(HelpPage);
+    m_tree->setObjectName("101");
+    m_tree->setMinimumSize(340, 320);
+    m_total->setObjectName("1259");
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(m_tree);
+    page->addWidget(m_total);
+    m_print =
+        AddButtonRow(*page, {.ok = {text::PrintButton}, .cancel = {text::PrintCancel}, .help = {text::PrintHelp, 1023}})
+            .ok;
+
+    LoadSelection();
+    for (const ScreenGroup group : AllScreenGroups())
+        AddGroup(group);
+    ShowPageTotal();
+    connect(m_tree, &CheckTree::TickChanged, this, &CDlgPrintSelect::ShowPageTotal);
+}
+
+bool CDlgPrintSelect::IsPrintable(ScreenNumber screen) const
+{
+    return IsTicked(m_tree->Find(screen));
+}
+
+std::vector<ScreenNumber> CDlgPrintSelect::GetSelectedScreens() const
+{
+    std::vector<ScreenNumber> screens = AllScreens();
+    std::erase_if(screens, [this](ScreenNumber screen) { return !IsPrintable(screen); });
+    return screens;
+}
+
+void CDlgPrintSelect::OnOK()
+{
+    SaveSelection();
+    DialogBase::OnOK();
+}
+
+QString CDlgPrintSelect::SelectionPath() const
+{
+    const Level level = m_console.IsInstaller() ? Level::Installer : Level::User;
+    return m_console.Paths().installPath + '/' + LevelName(level) + "/PrintCustomize.ini";
+}
+
+void CDlgPrintSelect::LoadSelection()
+{
+    m_selection.Load(SelectionPath());
+    if (m_console.GetModel() == 1) {
+        m_selection.SetFlag(ScreenGroup::Ucd, false);
+        m_selection.SetFlag(ScreenNumber::UCD, false);
+    }
+}
+
+// A choice that cannot be kept is no reason not to print.
+void CDlgPrintSelect::SaveSelection()
+{
+    const auto keep = [this](CustomizeItem item) {
+        if (const QTreeWidgetItem* node = m_tree->Find(item))
+            m_selection.SetOrAddFlag(item, IsTicked(node));
+    };
+    for (const ScreenGroup group : AllScreenGroups()) {
+        keep(group);
+        std::ranges::for_each(ScreensOf(group), keep);
+    }
+    m_selection.Save(SelectionPath());
+}
+
+void CDlgPrintSelect::AddGroup(ScreenGroup group)
+{
+    QTreeWidgetItem* groupNode = nullptr;
+    for (const ScreenNumber screen : ScreensOf(group)) {
+        const PageBuilder* builder = FindPageBuilder(screen);
+        if (!builder || !m_console.Customization().IsScreenListed(screen))
+            continue;
+        if (!groupNode) {
+            const QString title = m_console.GetText(TitleOf(group, TitleUse::Print));
+            groupNode = m_tree->Add(nullptr, group, title, m_selection.GetFlag(group));
+        }
+        m_tree->Add(groupNode, screen, m_console.GetText(TitleOf(screen, TitleUse::Print)),
+                    m_selection.GetFlag(screen));
+        m_pageCounts[screen] = CountPages(*builder, m_console);
+    }
+}
+
+void CDlgPrintSelect::ShowPageTotal()
+{
+    int total = 0;
+    for (const ScreenNumber screen : GetSelectedScreens())
+        total += m_pageCounts.at(screen);
+    m_total->setText(m_console.GetText(text::PagesToPrint) + " : " + QString::number(total));
+    m_print->setEnabled(total > 0);
+}
+
+} // namespace qvhr

@@ -1,0 +1,46 @@
+// Something that takes one landscape document: a printer of the system, or a PDF file.
+#pragma once
+
+#include "print/format/PageLayout.h"
+
+#include <QPagedPaintDevice>
+#include <QStringList>
+
+#include <memory>
+
+namespace qvhr {
+
+class Printer
+{
+public:
+    // The pens and insets of a page are given in dots of about this size.
+    static constexpr int DotsPerInch = 600;
+
+    virtual ~Printer() = default;
+
+    virtual QPagedPaintDevice& Device() = 0;
+    virtual void SetDocumentName(const QString& name) = 0;
+    // While the document is being painted: nothing of it shall come out.
+    virtual void Abort() {}
+    // After the painting has ended. False when the document did not get to where it was meant to go.
+    virtual bool Deliver() = 0;
+
+    Paper GetPaper();
+};
+
+// The printers that the system knows.
+class Printers
+{
+public:
+    static const Printers& System();
+
+    virtual ~Printers() = default;
+
+    virtual QStringList Names() const = 0;
+    // Empty when there is none.
+    virtual QString DefaultName() const = 0;
+    // Null when the printer cannot be used.
+    virtual std::unique_ptr<Printer> Open(const QString& name) const = 0;
+};
+
+} // namespace qvhr

@@ -1,0 +1,31 @@
+#include "print/pages/FilledPage.h"
+
+#include "print/format/FixedText.h"
+#include "print/tags/TagResolver.h"
+
+namespace qvhr {
+
+FilledPage FillPage(const CPrintPageFormat& format, const Paper& paper, const ScreenValues& values, PageIndex index)
+{
+    const TagResolver resolver(format.name, values);
+    FilledPage page;
+    for (const PlacedCell& placed : LayOutPage(format, paper)) {
+        FilledCell& cell = page.emplace_back(FilledCell{placed});
+        const TagCell tag{placed.text, placed.row, placed.column, index};
+        if (placed.text.startsWith("%chk")) {
+            cell.content = resolver.EvaluateCheckTag(tag) ? CellContent::TickedBox : CellContent::EmptyBox;
+            cell.text.clear();
+        } else if (placed.text.startsWith('%')) {
+            const ResolvedTag resolved = resolver.ResolveTag(tag);
+            cell.content = CellContent::Value;
+            cell.text = resolved.text;
+            if (resolved.centresCell)
+                cell.align = CellAlignment::Centre;
+        } else {
+            cell.text = ExpandFixedText(placed.text, values.texts);
+        }
+    }
+    return page;
+}
+
+} // namespace qvhr

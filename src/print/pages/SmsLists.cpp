@@ -1,0 +1,39 @@
+#include "print/pages/SmsLists.h"
+
+#include "data/Items.h"
+#include "texts/Sms.h"
+
+#include <functional>
+
+namespace qvhr {
+namespace {
+
+constexpr int CoLines = 3;
+constexpr int Extensions = 8;
+
+// A record whose location does not exist joins no list.
+ScreenValues::SmsLists SortByLocation(const ScreenValues& values, ItemId locations, int records,
+                                      const std::function<QString(int)>& lineOf)
+{
+    ScreenValues::SmsLists lists;
+    for (int record = 0; record < records; ++record) {
+        const int location = values.Number(PlaceOf(locations, record));
+        if (location >= 1 && location <= ScreenValues::SmsLocations)
+            lists[location - 1] << lineOf(record);
+    }
+    return lists;
+}
+
+} // namespace
+
+int ListSmsLocations(ScreenValues& values)
+{
+    values.smsCoLines = SortByLocation(values, item::SmsCoLocation, CoLines,
+                                       [&](int line) { return values.texts.Format(text::SmsCoLine, line + 1); });
+    values.smsExtensions = SortByLocation(values, item::SmsExtensionLocation, Extensions, [&](int extension) {
+        return values.texts.Format(text::SmsJackCell, extension + 1, values.ExtensionNumber(extension));
+    });
+    return 1;
+}
+
+} // namespace qvhr

@@ -1,0 +1,168 @@
+// The shipped print format file against the builders, the tag rules and the texts.
+#include "tests/print/support/PrintedPages.h"
+
+#include "data/Items.h"
+#include "framework/CAppSettings.h"
+#include "platform/Files.h"
+#include "print/device/PdfPrinter.h"
+#include "print/pages/PagePainter.h"
+#include "tests/framework/support/ConsoleFixture.h"
+
+#include <QFontMetrics>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <set>
+
+namespace qvhr::test {
+namespace {
+
+// A PBX for each set of keys that the screen has.
+std::vector<PbxVariant> VariantsOf(const PageBuilder& builder)
+{
+    std::vector<PbxVariant> variants;
+    std::set<QStringList> seen;
+    for (ModelCode model = 0; model < ModelCount; ++model) {
+        for (const PbxType type : {PbxType::Base, PbxType::Larger}) {
+            if (seen.insert(builder.KeysFor({model, type})).second)
+                variants.push_back({model, type});
+        }
+    }
+    return variants;
+}
+
+void ForEachVariant(const std::function<void(const PageBuilder&, PbxVariant)>& check)
+{
+    for (const PageBuilder& builder : AllPageBuilders()) {
+        for (const PbxVariant variant : VariantsOf(builder)) {
+            SCOPED_TRACE(builder.KeysFor(variant).join(' ').toStdString());
+            check(builder, variant);
+        }
+    }
+}
+
+FilledPage CellsOf(const PageBuilder& builder, const ItemSet& items, PbxVariant variant)
+{
+    FilledPage cells;
+    for (const FilledPage& page : PagesOf(builder.screen, items, variant))
+        cells.insert(cells.end(), page.begin(), page.end());
+    return cells;
+}
+
+void ForEachPlace(ItemId id, const std::function<void(Place, int record, int field)>& visit)
+{
+    // The second field of the extension numbers is the plan, which only the first record has.
+    const int fields = id == item::ExtensionNumbers ? 1 : FieldCount(id);
+    for (int record = 0; record < RecordCount(id); ++record) {
+        for (int field = 0; field < fields; ++field)
+            visit(PlaceOf(id, record, field), record, field);
+    }
+}
+
+ItemSet WithEveryNumber(ItemSet items, const PageBuilder& builder, int number)
+{
+    for (const ItemId id : builder.items) {
+        ForEachPlace(id, [&](Place place, int, int) {
+            if (place.storage == Storage::Word)
+                items.SetNumber(place, number);
+        });
+    }
+    return items;
+}
+
+using ShippedFormat = ConsoleFixture;
+
+TEST_F(ShippedFormat, IsValidAndHoldsJustTheBuildersPages)
+{
+    const QString path = CPrintFormatReader::InstalledPath();
+    EXPECT_EQ(QProcess::execute("xmllint", {"--valid", "--noout", path}), 0);
+
+    std::set<QString> inFile;
+    const QString content = QString::fromLatin1(ReadFileContent(path).value());
+    for (const auto& match : QRegularExpression("<page name=\"(\\w+)\">").globalMatch(content))
+        inFile.insert(match.captured(1));
+    std::set<QString> used;
+    ForEachVariant([&](const PageBuilder& builder, PbxVariant variant) {
+        for (const QString& key : builder.KeysFor(variant))
+            used.insert(key);
+    });
+    EXPECT_EQ(used, inFile);
+    EXPECT_EQ(used.size(), 81U);
+}
+
+TEST_F(ShippedFormat, EveryTagAndTextIsKnownAndFitsItsCellAndSheet)
+{
+    QFont font = GetConsole().Settings().GetFont();
+    font.setPointSize(8);
+    PdfPrinter printer({});
+    const QFontMetrics metrics(font, &printer.Device());
+    const ItemSet defaults = DefaultItems();
+
+    ForEachVariant([&](const PageBuilder& builder, PbxVariant variant) {
+        for (const FilledCell& cell : CellsOf(builder, defaults, variant)) {
+            SCOPED_TRACE(cell.text.toStdString());
+            EXPECT_FALSE(cell.text.contains('%') || cell.text.contains("lng(") || cell.text.contains("is not found"));
+            EXPECT_TRUE(QRect({}, TestPaper.dots).contains(cell.frame));
+            const QRect area = TextArea(cell, TestPaper);
+            EXPECT_TRUE(cell.text.isEmpty() || area.contains(metrics.boundingRect(area, Qt::TextWordWrap, cell.text)));
+        }
+    });
+}
+
+TEST_F(ShippedFormat, EveryBoxFollowsAValue)
+{
+    const ItemSet defaults = DefaultItems();
+    ForEachVariant([&](const PageBuilder& builder, PbxVariant variant) {
+        ItemSet set = WithEveryNumber(defaults, builder, 1);
+        ItemSet clear = WithEveryNumber(defaults, builder, 0);
+        // So that both have the same rows.
+        clear.SetNumber(PlaceOf(item::VoiceMailDtmf), 1);
+        const FilledPage whenSet = CellsOf(builder, set, variant);
+        const FilledPage whenClear = CellsOf(builder, clear, variant);
+        ASSERT_EQ(whenSet.size(), whenClear.size());
+        for (std::size_t i = 0; i < whenSet.size(); ++i) {
+            EXPECT_FALSE(whenSet[i].content == CellContent::EmptyBox && whenClear[i].content == CellContent::EmptyBox)
+                << "row " << whenSet[i].row << ", column " << whenSet[i].column;
+        }
+    });
+}
+
+// Everything that belongs to the third extension, and nothing else.
+ItemSet WithThirdExtensionChanged(ItemSet items, const PageBuilder& builder)
+{
+    const int extensions = RecordCount(item::ExtensionNumbers);
+    for (const ItemId id : builder.items) {
+        ForEachPlace(id, [&](Place place, int record, int field) {
+            const bool isOfThird =
+                (RecordCount(id) == extensions && record == 2) || (FieldCount(id) == extensions && field == 2);
+            if (isOfThird && place.storage == Storage::Text)
+                items.SetText(place, "0930");
+            else if (isOfThird)
+                items.SetNumber(place, items.Number(place) == 1 ? 0 : 1);
+        });
+    }
+    return items;
+}
+
+TEST_F(ShippedFormat, TheValuesOfAnExtensionStandOnItsLine)
+{
+    const ItemSet defaults = DefaultItems();
+    ForEachVariant([&](const PageBuilder& builder, PbxVariant variant) {
+        // These list keys and locations.
+        if (builder.screen == ScreenNumber::ExtFlexible || builder.screen == ScreenNumber::SMS)
+            return;
+        const FilledPage before = CellsOf(builder, defaults, variant);
+        const FilledPage after = CellsOf(builder, WithThirdExtensionChanged(defaults, builder), variant);
+        QString lineHeading;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (after[i].column == 0)
+                lineHeading = after[i].text;
+            const bool changed = before[i].text != after[i].text || before[i].content != after[i].content;
+            EXPECT_TRUE(!changed || lineHeading.contains(QRegularExpression("^(Jack )?03")))
+                << "row " << after[i].row << ", column " << after[i].column;
+        }
+    });
+}
+
+} // namespace
+} // namespace qvhr::test
