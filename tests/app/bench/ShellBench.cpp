@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <limits>
 
 using namespace qvhr;
 
@@ -129,12 +130,17 @@ private:
     QProcess m_process;
 };
 
-double MedianStart(const QString& program, const QStringList& arguments)
+// The two take turns and the best of each counts, so that other work on the machine weighs on neither.
+void ReportStart(const QString& console, const QString& bare)
 {
-    std::array<double, 11> times{};
-    std::ranges::generate(times, [&] { return Subject(program, arguments).startMilliseconds; });
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    constexpr int Runs = 21;
+    double consoleTime = std::numeric_limits<double>::max();
+    double bareTime = consoleTime;
+    for (int run = 0; run < Runs; ++run) {
+        consoleTime = std::min(consoleTime, Subject(console, {ToLogon}).startMilliseconds);
+        bareTime = std::min(bareTime, Subject(bare, {}).startMilliseconds);
+    }
+    test::ReportFigure("Start to the logon dialog / a bare main window", consoleTime, bareTime, "ms", 2);
 }
 
 } // namespace
@@ -148,8 +154,7 @@ int main(int argc, char* argv[])
     const test::TemporaryHome home;
     const QString self = QApplication::applicationFilePath();
     const QString bareProgram = QApplication::applicationDirPath() + "/QVHRBareWindow";
-    test::ReportFigure("Start to the logon dialog / a bare main window", MedianStart(self, {ToLogon}),
-                       MedianStart(bareProgram, {}), "ms", 2);
+    ReportStart(self, bareProgram);
 
     const Subject bare(bareProgram, {});
     const Subject console(self, {AllScreensOpen});
