@@ -295,6 +295,11 @@ FormSection& FormTabs::Page(Label title)
     return m_form.Make<FormSection>(this, *content, FormSection::Flow::Down);
 }
 
+void FormTabs::TurnTo(int page)
+{
+    m_tabs.setCurrentIndex(page);
+}
+
 void FormTabs::Show()
 {
     FormPart::Show();

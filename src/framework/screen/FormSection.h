@@ -67,6 +67,8 @@ public:
     FormTabs(Form& form, const FormPart& parent, QTabWidget& tabs);
 
     FormSection& Page(Label title);
+    // Pages count from 0.
+    void TurnTo(int page);
 
     void Show() override;
 
