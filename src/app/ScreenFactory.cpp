@@ -1,6 +1,9 @@
 #include "app/ScreenFactory.h"
 
 #include "screens/ScreenWithoutEditor.h"
+#include "screens/extension/CViewExtGroup.h"
+#include "screens/extension/CViewExtMain.h"
+#include "screens/extension/CViewExtPTPersonal.h"
 #include "screens/feature/CViewBVMain.h"
 #include "screens/feature/CViewBVOthers.h"
 #include "screens/feature/CViewCIDCallLog.h"
@@ -8,6 +11,8 @@
 #include "screens/feature/CViewCIDMain.h"
 #include "screens/feature/CViewDoorOthers.h"
 #include "screens/feature/CViewDoorRing.h"
+#include "screens/feature/CViewSpeedDial.h"
+#include "screens/feature/CViewUCD.h"
 #include "screens/system/CViewSysDateTime.h"
 #include "screens/system/CViewSysDetail.h"
 #include "screens/system/CViewSysMain.h"
@@ -46,12 +51,12 @@ constexpr Row Rows[] = {
     {ScreenNumber::SysP4420, Make<CViewSysP4420>},
     {ScreenNumber::SysDetail, Make<CViewSysDetail>},
 
-    // {ScreenNumber::ExtMain, Make<CViewExtMain>},
+    {ScreenNumber::ExtMain, Make<CViewExtMain>},
     {ScreenNumber::ExtFeature, Make<CViewExtFeature>},
-    // {ScreenNumber::ExtPTPersonal, Make<CViewExtPTPersonal>},
+    {ScreenNumber::ExtPTPersonal, Make<CViewExtPTPersonal>},
     {ScreenNumber::ExtFlexible, Make<CViewExtFlexible>},
     {ScreenNumber::ExtDSS, Make<CViewExtDSS>},
-    // {ScreenNumber::ExtGroup, Make<CViewExtGroup>},
+    {ScreenNumber::ExtGroup, Make<CViewExtGroup>},
 
     {ScreenNumber::CoLineMode, Make<CViewCoLineMode>},
     {ScreenNumber::COIncoming, Make<CViewCOIncoming>},
@@ -59,7 +64,7 @@ constexpr Row Rows[] = {
     {ScreenNumber::CODRD, Make<CViewCODRD>},
     {ScreenNumber::COLocalCarrier, Make<CViewCOLocalCarrier>},
 
-    // {ScreenNumber::SpeedDial, Make<CViewSpeedDial>},
+    {ScreenNumber::SpeedDial, Make<CViewSpeedDial>},
 
     {ScreenNumber::TRSClass, Make<CViewTRSClass>},
     {ScreenNumber::TRSDeniedCode, Make<CViewTRSDeniedCode>},
@@ -74,7 +79,7 @@ constexpr Row Rows[] = {
     // {ScreenNumber::DISASettings, Make<CViewDISASettings>},
     // {ScreenNumber::DISAIncoming, Make<CViewDISAIncoming>},
 
-    // {ScreenNumber::UCD, Make<CViewUCD>},
+    {ScreenNumber::UCD, Make<CViewUCD>},
 
     {ScreenNumber::DoorRing, Make<CViewDoorRing>},
     {ScreenNumber::DoorOthers, Make<CViewDoorOthers>},

@@ -10,10 +10,22 @@ using ExtensionGroupTest = ScreenFixture;
 TEST_F(ExtensionGroupTest, EachColumnSendsItsOwnProgram)
 {
     ExpectEdits<CViewExtGroup>({
-        {[](QWidget& screen) { Pick(screen, {101, 6, 0}, 2); }, {"600E07/3/"}},
-        {[](QWidget& screen) { Toggle(screen, {103, 1, 0}); }, {"100S/2/"}},
-        {[](QWidget& screen) { Pick(screen, {103, 1, 1}, 1); }, {"101S/2/"}},
-        {[](QWidget& screen) { Toggle(screen, {103, 7, 2}); }, {"127S/1,2,3,4,5,6,7/"}},
+        {[](QWidget& screen) {
+             Pick(screen, {101, 6, 0}, 2);
+         },
+         {"600E07/3/"}},
+        {[](QWidget& screen) {
+             Toggle(screen, {103, 1, 0});
+         },
+         {"100S/0100_0000/"}},
+        {[](QWidget& screen) {
+             Pick(screen, {103, 1, 1}, 1);
+         },
+         {"101S/0100_0000/"}},
+        {[](QWidget& screen) {
+             Toggle(screen, {103, 7, 2});
+         },
+         {"127S/1111_1110/"}},
     });
 }
 

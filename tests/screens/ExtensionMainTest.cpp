@@ -1,11 +1,10 @@
+#include "data/CPbxDataManager.h"
 #include "data/Items.h"
 #include "framework/CScreenManager.h"
 #include "screens/extension/CViewExtMain.h"
 #include "screens/extension/ExtensionDetailDialog.h"
 #include "screens/extension/ExtensionMainSettings.h"
 #include "tests/screens/support/ScreenFixture.h"
-
-#include "data/CPbxDataManager.h"
 
 namespace qvhr::test {
 namespace {
@@ -129,6 +128,14 @@ TEST_F(ExtensionMainTest, FailuresCarryTheScreensCodes)
     StartOffline();
     ExpectMessage("01208D01");
     CopyAndPaste(Open<CViewExtMain>(), {101, 0, 0}, {101, 1, 1});
+}
+
+TEST_F(ExtensionMainTest, TheScreenAsksForRoomForItsWidestPage)
+{
+    StartOffline();
+    auto& screen = Open<CViewExtMain>();
+    const QWidget& grid = Control(screen, 101);
+    EXPECT_TRUE(screen.rect().contains(grid.mapTo(&screen, grid.rect().bottomRight())));
 }
 
 TEST_F(ExtensionMainTest, OpensUnchangedEverywhere)

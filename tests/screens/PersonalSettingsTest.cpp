@@ -22,15 +22,39 @@ TEST_F(PersonalSettingsTest, EachColumnSendsItsOwnProgram)
     Connect();
     Pbx().Program({"PP3E03/7/"});
     ExpectEdits<CViewExtPTPersonal>({
-        {[](QWidget& screen) { Pick(screen, {101, 0, 0}, 4); }, {"PP1E01/2,3/"}},
-        {[](QWidget& screen) { Pick(screen, {101, 0, 0}, 1); }, {"PP1E01/1/"}},
-        {[](QWidget& screen) { Pick(screen, {101, 1, 1}, 2); }, {"PP2E02/2,1/"}},
-        {[](QWidget& screen) { Toggle(screen, {101, 2, 3}); }, {"PP3E03/2,7/"}},
-        {[](QWidget& screen) { CopyAndPaste(screen, {101, 2, 3}, {101, 2, 4}); }, {"PP3E03/2,3,7/"}},
+        {[](QWidget& screen) {
+             Pick(screen, {101, 0, 0}, 4);
+         },
+         {"PP1E01/2,3/"}},
+        {[](QWidget& screen) {
+             Pick(screen, {101, 0, 0}, 1);
+         },
+         {"PP1E01/1/"}},
+        {[](QWidget& screen) {
+             Pick(screen, {101, 1, 1}, 2);
+         },
+         {"PP2E02/2,1/"}},
+        {[](QWidget& screen) {
+             Toggle(screen, {101, 2, 3});
+         },
+         {"PP3E03/2,7/"}},
+        {[](QWidget& screen) {
+             CopyAndPaste(screen, {101, 2, 3}, {101, 2, 4});
+         },
+         {"PP3E03/2,3,7/"}},
         {[](QWidget& screen) { TypeInto(screen, PasswordOf(7), "1a2345"); }, {"PP7E08/1234/"}},
-        {[](QWidget& screen) { Pick(screen, {102, 0, 1}, 1); }, {"PP4E01/1/"}},
-        {[](QWidget& screen) { Pick(screen, {102, 0, 2}, 1); }, {"PP5E01/1/"}},
-        {[](QWidget& screen) { Pick(screen, {102, 0, 3}, 1); }, {"PP#1E01/1/"}},
+        {[](QWidget& screen) {
+             Pick(screen, {102, 0, 1}, 1);
+         },
+         {"PP4E01/1/"}},
+        {[](QWidget& screen) {
+             Pick(screen, {102, 0, 2}, 1);
+         },
+         {"PP5E01/1/"}},
+        {[](QWidget& screen) {
+             Pick(screen, {102, 0, 3}, 1);
+         },
+         {"PP#1E01/1/"}},
     });
 }
 

@@ -1,6 +1,6 @@
+#include "screens/feature/SpeedDialCsv.h"
 #include "data/Items.h"
 #include "platform/Files.h"
-#include "screens/feature/SpeedDialCsv.h"
 #include "texts/SpeedDial.h"
 
 #include <QLocale>

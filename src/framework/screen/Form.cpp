@@ -64,6 +64,9 @@ void Form::Relabel()
 {
     Show();
     ForShownParts(&FormPart::Fit);
+    // A layout that is not on screen yet is not told of new sizes, and would keep those that it has seen.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->updateGeometry();
     updateGeometry();
 }
 
@@ -126,6 +129,15 @@ QButtonGroup& Form::RadioGroup(const std::optional<Place>& place)
     if (!group)
         group = new QButtonGroup(this);
     return *group;
+}
+
+void Form::OnPageTurned()
+{
+    for (const FormGrid* grid : m_grids)
+        grid->Control().EndEditing();
+    // Where the pages are pieces of one table, a row is marked on one and pasted on another.
+    if (std::ranges::any_of(m_grids, [](const FormGrid* grid) { return grid->GetRowCopy() != RowCopy::Shared; }))
+        ClearMarks();
 }
 
 void Form::Attach(FormGrid& grid)

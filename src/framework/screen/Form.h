@@ -63,6 +63,7 @@ public:
     int CopyTag() const { return m_copyTag; }
     void EditNumber(const Field& field, int value);
     QButtonGroup& RadioGroup(const std::optional<Place>& place);
+    void OnPageTurned();
     void Attach(FormGrid& grid);
 
     template <typename Part, typename... Arguments>

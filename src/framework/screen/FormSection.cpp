@@ -282,7 +282,7 @@ void FormSection::SetLabelWidth(int width)
 
 FormTabs::FormTabs(Form& form, const FormPart& parent, QTabWidget& tabs) : FormPart(form, &parent, tabs), m_tabs(tabs)
 {
-    QObject::connect(&tabs, &QTabWidget::currentChanged, &form, &Form::EndEditing);
+    QObject::connect(&tabs, &QTabWidget::currentChanged, &form, &Form::OnPageTurned);
 }
 
 FormSection& FormTabs::Page(Label title)

@@ -35,9 +35,11 @@ void ExtensionPagesScreen::AddColumns(FormGrid& grid, int page) const
     for (auto setting = m_settings.begin(); setting != m_settings.end(); ++setting) {
         if (setting->page != page)
             continue;
-        grid.Column(
-            {.heading = setting->name, .width = setting->width, .hint = setting->hint, .pasteGroup = setting->pasteGroup},
-            [&](int extension) { return setting->FieldOf(extension); });
+        grid.Column({.heading = setting->name,
+                     .width = setting->width,
+                     .hint = setting->hint,
+                     .pasteGroup = setting->pasteGroup},
+                    [&](int extension) { return setting->FieldOf(extension); });
         if (setting->group == TextId::None)
             continue;
         ++grouped;

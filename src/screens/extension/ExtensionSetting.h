@@ -21,10 +21,7 @@ struct ExtensionSetting {
     FieldMaker field;
 
     bool AppliesTo(int extension) const { return extension < extensions; }
-    Field FieldOf(int extension) const
-    {
-        return AppliesTo(extension) ? field(extension) : Field();
-    }
+    Field FieldOf(int extension) const { return AppliesTo(extension) ? field(extension) : Field(); }
 };
 
 using ExtensionSettings = std::vector<ExtensionSetting>;

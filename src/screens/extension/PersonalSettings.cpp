@@ -9,7 +9,6 @@ namespace qvhr {
 
 namespace {
 
-constexpr int ShownCoLines = 3;
 constexpr int HighestCoLineNumber = 99;
 constexpr std::size_t PasswordDigits = 4;
 
