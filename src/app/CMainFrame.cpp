@@ -91,10 +91,10 @@ void CMainFrame::ShowAfterLogon()
     setWindowTitle(m_console.GetText(text::ProgramName));
     OnWorkStateChanged();
     const WindowPlacement saved = m_console.Layout().LoadWindowPlacement(FrameWindow::MainFrame);
-    if (saved.normal.isValid())
-        setGeometry(KeptOnDisplay(saved.normal));
-    else
-        resize(DefaultFrameSize.boundedTo(screen()->availableSize()));
+    // Not left to the window manager: the quick setup may be centred over the window before that has placed it.
+    QRect centred({}, DefaultFrameSize.boundedTo(screen()->availableSize()));
+    centred.moveCenter(screen()->availableGeometry().center());
+    setGeometry(saved.normal.isValid() ? KeptOnDisplay(saved.normal) : centred);
     if (saved.show == ShowState::Maximised)
         showMaximized();
     else

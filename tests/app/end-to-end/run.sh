@@ -154,10 +154,10 @@ new_pbx() {
         press alt+n
     done
     in_window "Quick Setup - Step 5*"
-    press alt+p 2 4 6 8 Tab 2 4 6 8 Return
+    press 2 4 6 8 Tab 2 4 6 8 Return
+    after_transfer "Writing to the PBX" ^002S/2468/
     answer_message Return
     in_window "$program_name"
-    grep -qx 002S/2468/ "$commands" || fail "the new password has not been written"
     disconnect
     leave "$console"
 }
