@@ -97,8 +97,8 @@ bool CScreenManager::ApplyEach(bool thenClose)
 {
     // A screen that is going to refuse comes first, before any other has been written.
     Views views = OpenViews();
-    std::ranges::stable_partition(views,
-                                  [](CViewFormBase* view) { return view->OnQueryUnchanged() == ScreenState::Invalid; });
+    std::stable_partition(views.begin(), views.end(),
+                          [](CViewFormBase* view) { return view->OnQueryUnchanged() == ScreenState::Invalid; });
     for (const auto& view : views) {
         if (!IsOpen(view))
             return false;
