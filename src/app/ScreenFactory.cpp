@@ -9,8 +9,12 @@
 #include "screens/feature/CViewCIDCallLog.h"
 #include "screens/feature/CViewCIDForSLT.h"
 #include "screens/feature/CViewCIDMain.h"
+#include "screens/feature/CViewDISAAutoAttendant.h"
+#include "screens/feature/CViewDISAIncoming.h"
+#include "screens/feature/CViewDISASettings.h"
 #include "screens/feature/CViewDoorOthers.h"
 #include "screens/feature/CViewDoorRing.h"
+#include "screens/feature/CViewSMS.h"
 #include "screens/feature/CViewSpeedDial.h"
 #include "screens/feature/CViewUCD.h"
 #include "screens/system/CViewSysDateTime.h"
@@ -75,9 +79,9 @@ constexpr Row Rows[] = {
     {ScreenNumber::ARSRoutePlan, Make<CViewARSRoutePlan>},
     {ScreenNumber::ARSItemisedBill, Make<CViewARSItemisedBill>},
 
-    // {ScreenNumber::DISAAutoAttendant, Make<CViewDISAAutoAttendant>},
-    // {ScreenNumber::DISASettings, Make<CViewDISASettings>},
-    // {ScreenNumber::DISAIncoming, Make<CViewDISAIncoming>},
+    {ScreenNumber::DISAAutoAttendant, Make<CViewDISAAutoAttendant>},
+    {ScreenNumber::DISASettings, Make<CViewDISASettings>},
+    {ScreenNumber::DISAIncoming, Make<CViewDISAIncoming>},
 
     {ScreenNumber::UCD, Make<CViewUCD>},
 
@@ -91,7 +95,7 @@ constexpr Row Rows[] = {
     {ScreenNumber::CIDForSLT, Make<CViewCIDForSLT>},
     {ScreenNumber::CIDCallLog, Make<CViewCIDCallLog>},
 
-    // {ScreenNumber::SMS, Make<CViewSMS>},
+    {ScreenNumber::SMS, Make<CViewSMS>},
 };
 
 } // namespace

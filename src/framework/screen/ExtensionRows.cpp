@@ -10,8 +10,14 @@ namespace qvhr {
 namespace {
 constexpr int JackColumnWidth = 40;
 constexpr int ExtensionColumnWidth = 165;
+constexpr int JacksOfModel22 = 4;
 constexpr int ProprietaryOnLargerPbx = 4;
 } // namespace
+
+int FittedJacks(PbxVariant variant)
+{
+    return variant.model == 22 ? JacksOfModel22 : ShownExtensions;
+}
 
 int ProprietaryExtensions(PbxVariant variant)
 {

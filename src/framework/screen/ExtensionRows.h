@@ -12,6 +12,8 @@ class Console;
 // The items hold 24 extensions; the screens show the first of them. Extensions count from 0 here.
 inline constexpr int ShownExtensions = 8;
 
+// The extension jacks that the cabinet has.
+int FittedJacks(PbxVariant variant);
 // The extensions that can have a proprietary telephone, and so the settings of one.
 int ProprietaryExtensions(PbxVariant variant);
 

@@ -98,6 +98,12 @@ Field& Field::EnabledIf(Condition condition)
     return *this;
 }
 
+Field& Field::ShadedWhenGreyed()
+{
+    m_shaded = true;
+    return *this;
+}
+
 Field& Field::Confirm(std::function<bool(int)> question)
 {
     m_confirm = std::move(question);

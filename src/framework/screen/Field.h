@@ -63,6 +63,8 @@ public:
     Field& MaxLength(std::function<int(const ItemSet&)> length);
     // Greyed while the condition is false.
     Field& EnabledIf(Condition condition);
+    // A greyed cell gets a grey background, which shows even when the cell is empty.
+    Field& ShadedWhenGreyed();
     // Asked before a new number is taken; false leaves the old one.
     Field& Confirm(std::function<bool(int)> question);
     // What else follows from an edit that has changed the value.
@@ -71,6 +73,7 @@ public:
     Kind GetKind() const { return m_kind; }
     const std::optional<Place>& Where() const { return m_value.place; }
     bool IsEnabled(const ItemSet& record) const { return !m_enabled || m_enabled(record); }
+    bool IsShadedWhenGreyed() const { return m_shaded; }
     bool IsSecret() const { return m_secret; }
     bool IsTypedFreely() const { return m_typedFreely; }
     int Minimum() const { return m_minimum; }
@@ -109,6 +112,7 @@ private:
     bool m_anyNonZero = false;
     bool m_typedFreely = false;
     bool m_secret = false;
+    bool m_shaded = false;
 };
 
 Field Flag(Value value);

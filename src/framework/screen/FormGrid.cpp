@@ -290,7 +290,8 @@ void FormGrid::ShowCell(int row, int column)
     }
 
     const ItemSet& record = m_form.Record();
-    cell.SetAvailability(field->IsEnabled(record) ? Availability::Available : Availability::Dimmed);
+    const Availability greyed = field->IsShadedWhenGreyed() ? Availability::Shaded : Availability::Dimmed;
+    cell.SetAvailability(field->IsEnabled(record) ? Availability::Available : greyed);
     if (field->GetKind() == Field::Kind::Flag) {
         m_grid.GetCheckCell(row, column)->SetCheck(field->IsOn(record));
         if (const auto& captions = m_columns[column].labels; !captions.empty())

@@ -17,11 +17,6 @@ int DefaultRingRatio(PbxVariant pbx)
     return pbx.model == 8 ? 2 : 1;
 }
 
-int SltPorts(PbxVariant pbx)
-{
-    return pbx.model == 22 ? 4 : ShownExtensions;
-}
-
 void BuildSystemSettings(FormSection& column)
 {
     auto& cadence = column.Group(text::SltCadenceGroup);
@@ -73,7 +68,7 @@ void CViewCIDForSLT::Build(FormSection& form)
     auto& columns = form.Row();
     BuildSystemSettings(columns.Column());
 
-    auto& grid = columns.Grid({.control = 100, .rows = SltPorts(m_console.Variant()), .layoutKey = 100});
+    auto& grid = columns.Grid({.control = 100, .rows = FittedJacks(m_console.Variant()), .layoutKey = 100});
     AddExtensionColumns(grid, GetForm(), {text::SltJackHeading, text::SltExtensionHeading, text::SltNamedExtension});
     AddPortColumns(grid);
 }
