@@ -73,8 +73,12 @@ DialogResult DialogBase::DoModal()
     const DialogResult result = m_result.value_or(DialogResult::Cancel);
     m_result = result;
     SetBusy(false);
+    const bool hadKeyboard = isVisible() && !RunsHidden() && QApplication::applicationState() == Qt::ApplicationActive;
     hide();
     registry.UnregisterDialog(*this);
+    // When a message and the dialog under it close together, some window managers leave no window active.
+    if (QWidget* owner = Owner(); owner && hadKeyboard)
+        owner->activateWindow();
     OnEnded(result);
     return result;
 }
@@ -196,10 +200,15 @@ void DialogBase::reject()
         OnCancel();
 }
 
-void DialogBase::ShowOverOwner()
+QWidget* DialogBase::Owner() const
 {
     QWidget* owner = parentWidget() ? parentWidget()->window() : m_console.GetOwnerWindow();
-    if (owner && owner->isVisible()) {
+    return owner && owner->isVisible() ? owner : nullptr;
+}
+
+void DialogBase::ShowOverOwner()
+{
+    if (QWidget* owner = Owner()) {
         if (!testAttribute(Qt::WA_Resized))
             adjustSize();
         CentreOver(*this, *owner);

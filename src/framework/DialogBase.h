@@ -87,6 +87,8 @@ protected:
 private:
     void accept() final;
     void reject() final;
+    // Null when it does not show.
+    QWidget* Owner() const;
     void ShowOverOwner();
 
     DialogId m_id = DialogId::Automatic;

@@ -158,6 +158,13 @@ new_pbx() {
     after_transfer "Writing to the PBX" ^002S/2468/
     answer_message Return
     in_window "$program_name"
+
+    press alt+u q
+    in_window "Quick Setup - Step 1*"
+    press Escape
+    answer_message alt+y
+    wait_until "the wizard to close" has_no_window "Quick Setup"
+    in_window "$program_name"
     disconnect
     leave "$console"
 }
