@@ -8,6 +8,9 @@
 #include "tools/CDlgSetModel.h"
 #include "tools/CDlgSysDataClear.h"
 #include "tools/CDlgSystemReset.h"
+#include "tools/CDlgTraceData.h"
+#include "tools/hidden/CDlgHiddenProg.h"
+#include "tools/memory/CDlgMemory.h"
 #include "tools/wizard/CQuickSetupDriver.h"
 
 namespace qvhr {
@@ -43,6 +46,9 @@ FrameDialogs ProductDialogs()
 
     // Tools
     dialogs.quickSetup = RunQuickSetup;
+    dialogs.traceData = MakerOf<CDlgTraceData>();
+    dialogs.memory = MakerOf<CDlgMemory>();
+    dialogs.hiddenProgramming = MakerOf<CDlgHiddenProg>();
     dialogs.installerCode = MakerOf<CDlgProgrammerCode>(Level::Installer);
     dialogs.userCode = MakerOf<CDlgProgrammerCode>(Level::User);
     dialogs.resetNormal = MakerOf<CDlgSystemReset>(ResetMode::Normal);

@@ -1,0 +1,118 @@
+#include "tools/hidden/CDlgHiddenProg.h"
+
+#include "connection/FormControls.h"
+#include "controls/CButtonEX.h"
+#include "data/CPbxDataManager.h"
+#include "framework/Console.h"
+#include "framework/Messages.h"
+#include "texts/Maintenance.h"
+#include "tools/LinkActions.h"
+
+#include <QTabWidget>
+
+namespace qvhr {
+
+namespace {
+
+enum ControlId { FirstGrid = 100, ApplyButton = 1006, OkButton = 1007, CancelButton = 1008, Tabs = 1206 };
+
+constexpr MessageCode NumberOutOfRange{0x01203001};
+constexpr MessageCode SelectStatesNotSaved{0x01013010};
+
+} // namespace
+
+CDlgHiddenProg::CDlgHiddenProg(Console& console) : DialogBase(console), m_tabs(MakeControl<QTabWidget>(Tabs, this))
+{
+    SetCaption(text::HiddenCaption);
+    m_data.selection.Load(console.Paths().hiddenSelectStatePathName);
+    for (HiddenRows& rows : HiddenPages(console.Variant()))
+        AddPage(std::move(rows));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(console.GetText(text::HiddenInstruction)));
+    layout->addWidget(m_tabs);
+    const ButtonRow buttons =
+        AddButtonRow(*layout, {.ok = {text::HiddenOk, OkButton}, .cancel = {text::HiddenCancel, CancelButton}});
+    auto* apply = MakeControl<CButtonEX>(ApplyButton, console.GetText(text::HiddenApply));
+    connect(apply, &QPushButton::clicked, this, [this] { Commit(Step::Apply); });
+    buttons.layout->addWidget(apply);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CDlgHiddenProg::OnInitDialog()
+{
+    CPbxDataManager& data = m_console.Data();
+    if (const DataResult result = data.GetData(m_data.snapshot); result != DataResult::Done)
+        return EndAfter({result, data.GetLastError()}, Step::Read);
+    m_data.values = m_data.snapshot;
+    for (HiddenPage* page : m_pages)
+        page->ShowValues();
+    m_tabs->setFocus();
+}
+
+void CDlgHiddenProg::OnCancel()
+{
+    EndEditing();
+    const DialogResult answer = IsChanged() ? AskYesNoCancel(m_console, text::AskWriteHidden) : DialogResult::No;
+    if (answer == DialogResult::Yes)
+        Commit(Step::Cancel);
+    else if (answer == DialogResult::No)
+        EndDialog(DialogResult::Cancel);
+}
+
+void CDlgHiddenProg::AddPage(HiddenRows rows)
+{
+    for (const HiddenRow& row : rows)
+        m_data.snapshot.Add(row.item);
+    auto* sheet = new QWidget;
+    auto* page = MakeControl<HiddenPage>(FirstGrid + m_tabs->count(), m_console, std::move(rows), m_data);
+    (new QVBoxLayout(sheet))->addWidget(page);
+    m_tabs->addTab(sheet, m_console.Format(text::HiddenPageTitle, m_tabs->count() + 1));
+    m_pages.push_back(page);
+}
+
+void CDlgHiddenProg::EndEditing()
+{
+    for (HiddenPage* page : m_pages)
+        page->EndEditing();
+}
+
+void CDlgHiddenProg::Commit(Step step)
+{
+    EndEditing();
+    if (!m_data.selection.Save(m_console.Paths().hiddenSelectStatePathName))
+        ShowError(m_console, text::ToolFileNotOpened, SelectStatesNotSaved);
+    if (!CheckNumbers())
+        return;
+
+    if (step == Step::Cancel)
+        SetRunsHidden(true);
+    const WriteOutcome outcome = IsChanged() ? WriteToPbx(m_console, m_data.values) : WriteOutcome{DataResult::Done};
+    if (outcome.result == DataResult::Done)
+        m_data.snapshot = m_data.values;
+    if (step != Step::Apply || outcome.result == DataResult::LinkFailure)
+        EndAfter(outcome, step);
+}
+
+bool CDlgHiddenProg::CheckNumbers()
+{
+    for (HiddenPage* page : m_pages) {
+        if (const auto cell = page->FindBadNumber()) {
+            ShowWarning(m_console, text::ValueOutOfRange, NumberOutOfRange);
+            m_tabs->setCurrentWidget(page->parentWidget());
+            page->SelectCellAndFocus(cell->row, cell->column);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CDlgHiddenProg::EndAfter(const WriteOutcome& outcome, Step step)
+{
+    if (outcome.result == DataResult::LinkFailure)
+        EndWithError(outcome.Error(static_cast<std::uint16_t>(step)));
+    else
+        EndDialog(outcome.result == DataResult::Done ? DialogResult::Ok : DialogResult::Cancel);
+}
+
+} // namespace qvhr
