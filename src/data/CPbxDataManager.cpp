@@ -28,6 +28,11 @@ bool IsLinkLost(bool writing, int status)
     return status == GeneralFailure || (writing ? status == 73 : status == 87 || status == 92);
 }
 
+QByteArray LoadDataVersion()
+{
+    return HeaderVersionText(ReadSetting(setting::DataVersion).value_or(FirstDataVersion));
+}
+
 QString StartEmptyLog(const QString& folder, const QString& name)
 {
     const QString path = QDir(folder).filePath(name);
@@ -39,7 +44,7 @@ QString StartEmptyLog(const QString& folder, const QString& name)
 } // namespace
 
 CPbxDataManager::CPbxDataManager(DataHost& host)
-    : m_host(host), m_dataVersion(HeaderVersionText(ReadSetting(setting::DataVersion).value_or(FirstDataVersion)))
+    : m_host(host), m_dataVersion(LoadDataVersion())
 {
     InitInteractiveLog();
 }

@@ -87,7 +87,7 @@ private:
     QString m_editLogPath;
 
     SystemData m_data;
-    std::set<ItemId> m_stale; // dropped from the image because the PBX may have taken part of a write
+    std::set<ItemId> m_stale; // dropped from the image because the PBX may hold only part of what was written
     bool m_changed = false;
     bool m_busy = false;
     std::optional<ExchangeError> m_lastError;

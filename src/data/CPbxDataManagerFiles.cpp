@@ -157,8 +157,10 @@ DataResult CPbxDataManager::SetAllSystemData(const QString& path, bool quiet)
         return result;
 
     for (const ItemId id : data.items.Items().Ids()) {
-        if (WriteJob::IsPartOfWholeSystem(id))
+        if (WriteJob::IsReplacedByWholeSystem(id))
             m_data.items.SetItemData(id, *data.items.GetItemData(id));
+        else
+            MarkStale({id});
     }
     // Writing the time service mode may have changed it.
     MarkStale({item::CurrentTimeService});

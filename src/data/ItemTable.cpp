@@ -86,6 +86,19 @@ FieldSpec Name(int width)
     return {.storage = Storage::Text, .width = width, .room = width, .isName = true};
 }
 
+// A field that matters only as far as the command shows it.
+FieldSpec AsSent(FieldSpec field)
+{
+    field.resend = Resend::Never;
+    return field;
+}
+
+FieldSpec IdleInModeZero(FieldSpec field)
+{
+    field.resend = Resend::UnlessModeIsZero;
+    return field;
+}
+
 // Record layouts.
 
 RecordLayout Fields(std::vector<FieldSpec> fields, ValueForm form = ValueForm::Fields)
@@ -122,7 +135,7 @@ RecordLayout WithRules(RecordLayout layout, std::vector<ModeRule> rules, Operand
 
 RecordLayout ValueInModes(std::vector<int> modes)
 {
-    return WithRules(Row(ValueForm::Mode, 2, Word()), {{std::move(modes), Operand::Number}}, Operand::None);
+    return WithRules(Row(ValueForm::Mode, 2, AsSent(Word())), {{std::move(modes), Operand::Number}}, Operand::None);
 }
 
 RecordLayout CoLineMode()
@@ -133,7 +146,7 @@ RecordLayout CoLineMode()
 
 RecordLayout MenuEntry(ValueForm form)
 {
-    return WithRules(Row(form, 3, Word()),
+    return WithRules(Row(form, 3, AsSent(Word())),
                      {{{0}, Operand::None}, {{1, 2}, Operand::TwoDigits}, {{MenuMode}, Operand::Menu}},
                      Operand::Invalid);
 }
@@ -145,38 +158,58 @@ RecordLayout ModeAndText(FieldSpec text, std::vector<ModeRule> rules, Operand ot
 
 RecordLayout StationLockCode()
 {
-    return ModeAndText(Text(4), {{{1}, Operand::TextIfFull}}, Operand::None);
+    return ModeAndText(IdleInModeZero(Text(4)), {{{1}, Operand::TextIfFull}}, Operand::None);
 }
 
 RecordLayout ForwardingDestination()
 {
-    return ModeAndText(Text(32), {{{0, 4}, Operand::None}, {{1, 2, 3}, Operand::Text}}, Operand::Invalid);
+    return ModeAndText(AsSent(Text(32)), {{{0, 4}, Operand::None}, {{1, 2, 3}, Operand::Text}}, Operand::Invalid);
+}
+
+RecordLayout ReminderTime()
+{
+    return ModeAndText(IdleInModeZero(Text(5, 8)), {{{0}, Operand::None}}, Operand::Text);
+}
+
+RecordLayout LcsCode()
+{
+    return ModeAndText(IdleInModeZero(Text(3, 4)), {{{1}, Operand::Text}}, Operand::None);
 }
 
 // The number and the text share the bytes behind the type.
-RecordLayout Key(ValueForm form, std::vector<ModeRule> rules = {})
+RecordLayout KeyFields(ValueForm form, FieldSpec type, FieldSpec text)
 {
-    RecordLayout layout = Fields({Word(2), Text(24)}, form);
-    layout.fields.insert(layout.fields.begin() + field::Value, {.offset = layout.fields.back().offset});
+    RecordLayout layout = Fields({type, text}, form);
+    layout.fields.insert(layout.fields.begin() + field::Value, AsSent({.offset = layout.fields.back().offset}));
+    return layout;
+}
+
+RecordLayout TextKey(FieldSpec type)
+{
+    return KeyFields(ValueForm::TextKey, type, Text(24));
+}
+
+RecordLayout Key(std::vector<ModeRule> rules)
+{
     rules.push_back({{TextKeyType}, Operand::Text});
-    return WithRules(std::move(layout), std::move(rules), Operand::NoCommand);
+    return WithRules(KeyFields(ValueForm::Key, Word(2), AsSent(Text(24))), std::move(rules), Operand::NoCommand);
 }
 
 RecordLayout CoKey()
 {
-    return Key(ValueForm::Key, {{{0, 1}, Operand::Number},
+    return Key({{{0, 1}, Operand::Number},
                                 {{2, 11, 12, 15, 16}, Operand::TwoDigits},
                                 {{4, 5, 6, 7, 8, 9, 10, 13, 14, 17, 18}, Operand::None}});
 }
 
 RecordLayout MessageKey()
 {
-    return Key(ValueForm::Key, {{{2}, Operand::TwoDigits}, {{5}, Operand::None}});
+    return Key({{{2}, Operand::TwoDigits}, {{5}, Operand::None}});
 }
 
 RecordLayout DssKey()
 {
-    return Key(ValueForm::Key,
+    return Key(
                {{{2, 6, 11, 12, 15, 16}, Operand::TwoDigits}, {{7, 8, 9, 13, 14, 17, 18}, Operand::None}});
 }
 
@@ -185,14 +218,14 @@ RecordLayout NumbersAfterPlan()
 {
     RecordLayout layout = Just(Text(4), ValueForm::NumberingPlan);
     layout.leadingBytes = 4;
-    layout.fields.push_back({.offset = -layout.leadingBytes});
+    layout.fields.push_back(AsSent({.offset = -layout.leadingBytes}));
     return layout;
 }
 
 // The flag lies second but is field 0, being what everybody but the commands asks for.
 RecordLayout FlagAfterIndex()
 {
-    RecordLayout layout = Row(ValueForm::VoiceMailPort, 2, Word());
+    RecordLayout layout = Row(ValueForm::VoiceMailPort, 2, AsSent(Word()));
     std::swap(layout.fields[0], layout.fields[1]);
     return layout;
 }
@@ -499,10 +532,10 @@ std::vector<ItemSpec> DescribeItems()
         {item::SystemDataClear, Single(), Row(ValueForm::ClearAreas, 7, Word()), Access::WriteOnly},
 
         {item::CoKeys, Keys("P", 24, "BC", 12), CoKey()},
-        {item::FeatureKeys, Keys("P", 24, "BF", 12), Key(ValueForm::TextKey)},
+        {item::FeatureKeys, Keys("P", 24, "BF", 12), TextKey(AsSent(Word()))},
         {item::MessageKeys, Keys("P", 24, "BM", 1), MessageKey()},
         {item::DssKeys, Keys("D", 2, "BD", 32), DssKey()},
-        {item::DssFeatureKeys, Keys("D", 2, "BF", 16), Key(ValueForm::TextKey)},
+        {item::DssFeatureKeys, Keys("D", 2, "BF", 16), TextKey(Word())},
 
         {item::StationLock, PerExtension("SN70"), StationLockCode()},
         {item::CallForwarding, PerExtension("SN71"), ForwardingDestination()},
@@ -519,9 +552,9 @@ std::vector<ItemSpec> DescribeItems()
         {item::CallLogCommonArea, Single("SN737"), Just(Word())},
         {item::CallLogAnswered, PerExtension("SN738"), Just(Word())},
         {item::HotLine, PerExtension("SN74"), ModeAndText(Text(32), {}, Operand::TextIfAny)},
-        {item::TimedReminder, PerExtension("SN76"), ModeAndText(Text(5, 8), {{{0}, Operand::None}}, Operand::Text)},
+        {item::TimedReminder, PerExtension("SN76"), ReminderTime()},
         {item::RemoteStationLock, PerExtension("SNRL"), Just(Word())},
-        {item::LcsPassword, PerExtension("SN77*"), ModeAndText(Text(3, 4), {{{1}, Operand::Text}}, Operand::None)},
+        {item::LcsPassword, PerExtension("SN77*"), LcsCode()},
         {item::CurrentTimeService, Single("SN78"), Just(Word())},
 
         {item::LcsMode, PerExtension("PP#1"), Just(Word())},
@@ -580,9 +613,8 @@ Place ItemSpec::PlaceAt(int record, int field) const
 
 std::vector<Place> ItemSpec::PlacesOfLine(int line) const
 {
-    const int recordsPerLine = command.records / LineCount();
     std::vector<Place> places;
-    for (int record = line * recordsPerLine; record < (line + 1) * recordsPerLine; ++record) {
+    for (int record = line * RecordsPerLine(); record < (line + 1) * RecordsPerLine(); ++record) {
         for (int field = 0; field < std::ssize(layout.fields); ++field)
             places.push_back(PlaceAt(record, field));
     }

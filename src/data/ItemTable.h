@@ -10,6 +10,9 @@
 
 namespace qvhr {
 
+// When a change of a field's bytes has its entry written again, even though the command reads as before.
+enum class Resend { Always, UnlessModeIsZero, Never };
+
 struct FieldSpec {
     Storage storage = Storage::Word;
     int width = 4;
@@ -17,6 +20,7 @@ struct FieldSpec {
     int offset = 0;      // within the record
     int digits = 1;      // a number is filled with zeros to this length
     bool isName = false; // travels in the PBX's character codes
+    Resend resend = Resend::Always;
 };
 
 // How a record stands between the slashes of a command or a reply.
@@ -110,6 +114,7 @@ struct ItemSpec {
 
     // A line is a command or a reply. It carries one record, or all of them when it has no index.
     int LineCount() const { return command.indexDigits == 0 ? 1 : command.records; }
+    int RecordsPerLine() const { return command.records / LineCount(); }
     std::vector<Place> PlacesOfLine(int line) const;
 };
 

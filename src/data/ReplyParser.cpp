@@ -102,6 +102,7 @@ public:
         ClearRecord(m_record);
         switch (m_spec.layout.form) {
         case ValueForm::Fields:
+        case ValueForm::TextList:
             return TakeFields();
         case ValueForm::Mode:
             return TakeModeAndOperand();
@@ -123,8 +124,6 @@ public:
             return TakeNumber(0, 0);
         case ValueForm::FullText:
             return (m_values.isEmpty() || FillsField(0)) && TakeFields();
-        case ValueForm::TextList:
-            return TakeFields();
         case ValueForm::StarForZero:
             return Text(0) == "*" || TakeFields();
         case ValueForm::Binary:

@@ -4,6 +4,8 @@
 #include "data/ItemTable.h"
 #include "data/PlaceAccess.h"
 
+#include <algorithm>
+
 namespace qvhr {
 namespace {
 
@@ -17,7 +19,6 @@ std::string NameOf(const ItemSpec& spec)
     return spec.command.code + spec.command.kind;
 }
 
-// An entry is written when its command would differ from the old value's, so bytes that no command carries never count.
 class CommandBuilder
 {
 public:
@@ -66,6 +67,30 @@ private:
         return !m_old || LoadNumber(*m_old, m_spec.PlaceAt(record, field)) != Number(record, field);
     }
 
+    bool FieldAsksForResend(int record, int field) const
+    {
+        const Resend resend = m_spec.layout.fields[field].resend;
+        if (resend == Resend::Never || (resend == Resend::UnlessModeIsZero && Number(record, field::Mode) == 0))
+            return false;
+        const Place place = m_spec.PlaceAt(record, field);
+        const auto bytes = m_value.begin() + place.offset;
+        return !std::equal(bytes, bytes + place.width, m_old->begin() + place.offset);
+    }
+
+    bool LineDiffers(int line, const CommandValues& encoded) const
+    {
+        if (!m_old || encoded != EncodeLine(m_spec, *m_old, line, m_model))
+            return true;
+        const int first = line * m_spec.RecordsPerLine();
+        for (int record = first; record < first + m_spec.RecordsPerLine(); ++record) {
+            for (int field = 0; field < std::ssize(m_spec.layout.fields); ++field) {
+                if (FieldAsksForResend(record, field))
+                    return true;
+            }
+        }
+        return false;
+    }
+
     void Add(const std::string& header, const std::vector<std::string>& values)
     {
         std::string command = header + '/';
@@ -78,9 +103,7 @@ private:
     {
         const CommandValues encoded = EncodeLine(m_spec, m_value, line, m_model);
         m_failed |= encoded.outcome == CommandValues::Outcome::Invalid;
-        if (encoded.outcome != CommandValues::Outcome::Command)
-            return;
-        if (m_old && encoded == EncodeLine(m_spec, *m_old, line, m_model))
+        if (encoded.outcome != CommandValues::Outcome::Command || !LineDiffers(line, encoded))
             return;
         m_failed |= !encoded.AreSafe();
         Add(m_spec.command.keysPerOwner > 0 ? m_spec.command.code + index : NameOf(m_spec) + index, encoded.values);

@@ -30,23 +30,19 @@ FileHeader DecodeHeader(const QByteArray& bytes)
     return {word(0), word(4), word(8), version(12), version(20), word(28)};
 }
 
-QByteArray EncodeRecords(const ItemSet& items)
-{
-    QByteArray records;
-    for (const ItemId id : items.Ids()) {
-        const ItemBytes& bytes = items.Bytes(id);
-        records += EncodeWord(static_cast<std::uint32_t>(id)) + EncodeWord(bytes.size());
-        records.append(QByteArrayView(bytes.data(), std::ssize(bytes)));
-    }
-    return records;
-}
-
 std::vector<std::pair<FilePart, QByteArray>> EncodeParts(const SystemData& data)
 {
-    return {{FilePart::ConsoleHeader, EncodeHeader(data.console)},
-            {FilePart::PbxHeader, EncodeHeader(data.pbx)},
-            {FilePart::Count, EncodeWord(data.items.GetCount())},
-            {FilePart::ItemBytes, EncodeRecords(data.items.Items())}};
+    std::vector<std::pair<FilePart, QByteArray>> parts{{FilePart::ConsoleHeader, EncodeHeader(data.console)},
+                                                       {FilePart::PbxHeader, EncodeHeader(data.pbx)},
+                                                       {FilePart::Count, EncodeWord(data.items.GetCount())}};
+    const ItemSet& items = data.items.Items();
+    for (const ItemId id : items.Ids()) {
+        const ItemBytes& bytes = items.Bytes(id);
+        parts.emplace_back(FilePart::ItemId, EncodeWord(static_cast<std::uint32_t>(id)));
+        parts.emplace_back(FilePart::ItemSize, EncodeWord(bytes.size()));
+        parts.emplace_back(FilePart::ItemBytes, QByteArrayView(bytes.data(), std::ssize(bytes)).toByteArray());
+    }
+    return parts;
 }
 
 } // namespace

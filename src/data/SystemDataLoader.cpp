@@ -68,12 +68,17 @@ DataResult SystemDataLoader::Load(CFileAccess& file, SystemData& data)
     if (IsForPbx() && !TypesFit(m_context.connectedPbx.GetKind(), pbx->pbxType))
         return RefuseAsForeign(place::SetAllWrongPbxType);
 
-    if (console->dataVersion != m_dataVersion && console->dataVersion != FirstDataVersion)
+    if (!CheckDataVersion(console->dataVersion))
         return RefuseAsDamaged(place::Refusal(CodePlaces().wrongVersion));
 
     data = {*console, *pbx};
     const DataResult model = CheckModel(data);
     return model == DataResult::Done ? ReadItems(reader, data) : model;
+}
+
+bool SystemDataLoader::CheckDataVersion(const QByteArray& version) const
+{
+    return version == m_dataVersion || version == FirstDataVersion;
 }
 
 DataResult SystemDataLoader::CheckModel(const SystemData& data)

@@ -28,6 +28,7 @@ private:
     bool IsForPbx() const { return m_purpose == Purpose::SendToPbx || m_purpose == Purpose::SendToPbxQuietly; }
     const Places& CodePlaces() const;
 
+    bool CheckDataVersion(const QByteArray& version) const;
     DataResult CheckModel(const SystemData& data);
     DataResult ReadItems(SystemDataReader& reader, SystemData& data);
 

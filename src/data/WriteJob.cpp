@@ -76,6 +76,12 @@ bool WriteJob::IsPartOfWholeSystem(ItemId id)
     return SpecOf(id).access == Access::ReadWrite && id != item::CurrentTimeService;
 }
 
+bool WriteJob::IsReplacedByWholeSystem(ItemId id)
+{
+    const ValueForm form = SpecOf(id).layout.form;
+    return IsPartOfWholeSystem(id) && form != ValueForm::SubMenus && form != ValueForm::Key;
+}
+
 WriteJob::WriteJob(std::vector<CommandList> lists, bool wholeSystem) : m_wholeSystem(wholeSystem)
 {
     for (CommandList& list : lists) {

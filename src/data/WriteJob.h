@@ -27,6 +27,9 @@ public:
 
     // False for the items that ForWholeSystem leaves out.
     static bool IsPartOfWholeSystem(ItemId id);
+    // Whether the PBX is sure to hold the item as the source has it once the whole system is written. It keeps its own
+    // attendant entry where the source has an empty one, and its own key where the source's type has no command.
+    static bool IsReplacedByWholeSystem(ItemId id);
 
     bool IsWholeSystem() const { return m_wholeSystem; }
     // The lists that hold commands, in sending order.

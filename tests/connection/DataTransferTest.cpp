@@ -131,6 +131,23 @@ TEST_F(DataTransferTest, AWholeSystemGoesToThePbxAndIntoAFileAndBack)
     EXPECT_TRUE(Read(ItemSet(image.Items().Ids())) == image.Items());
 }
 
+TEST_F(DataTransferTest, WhatAWholeWriteLeavesInThePbxIsShownAndCanBeCleared)
+{
+    Pbx().Program({"540S2/3,00,0/"});
+    Connect();
+    const QString file = HomePath("site.qvd");
+    ASSERT_EQ(Data().GetAllSystemData(file, true), DataResult::Done);
+    Pbx().Program({"540S27/1,05/"});
+    ASSERT_EQ(Data().SetAllSystemData(file, true), DataResult::Done);
+
+    const Place entry = PlaceOf(item::AttendantSubMenus, SubMenuRecord(2, 7), field::Mode);
+    ItemSet items = Read({item::AttendantSubMenus});
+    EXPECT_EQ(items.Number(entry), 1);
+    items.SetNumber(entry, 0);
+    EXPECT_EQ(Data().SetData(items), DataResult::Done);
+    EXPECT_EQ(Pbx().Values("540S27"), "0");
+}
+
 TEST_F(DataTransferTest, CancelStopsThePbxAndKeepsNoHalfReadItem)
 {
     Connect();
@@ -152,13 +169,15 @@ TEST_F(DataTransferTest, CancelStopsThePbxAndKeepsNoHalfReadItem)
 TEST_F(DataTransferTest, CancelDuringAPauseSendsNothingMore)
 {
     Connect();
-    m_clock.HoldPauses(true);
-    ExpectDialog<CDlgDataGetting>([this](CDlgDataGetting& dialog) {
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        m_clock.HoldPauses(false);
-    });
     ItemSet items = ManyItems();
-    EXPECT_EQ(Data().GetData(items), DataResult::Cancelled);
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        m_clock.HoldPauses(true);
+        ExpectDialog<CDlgDataGetting>([this, key](CDlgDataGetting& dialog) {
+            QTest::keyClick(&Control(dialog, CancelButton), key);
+            m_clock.HoldPauses(false);
+        });
+        EXPECT_EQ(Data().GetData(items), DataResult::Cancelled);
+    }
     EXPECT_THAT(AskedCommands(), IsEmpty());
     Read(items);
 }

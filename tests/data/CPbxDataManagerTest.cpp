@@ -144,8 +144,8 @@ TEST_F(DataManager, AChangeThatNeedsNoCommandSucceeds)
 {
     OpenNewData();
     Connect();
-    ItemSet items{item::CoModeDay};
-    items.SetNumber(PlaceOf(item::CoModeDay, 0, field::Value), 4);
+    ItemSet items{item::UcdBusyMode};
+    items.SetNumber(PlaceOf(item::UcdBusyMode, 0, field::Value), 4);
     EXPECT_EQ(m_manager.SetData(items), DataResult::Done);
     EXPECT_EQ(m_pbx.sent, "");
     EXPECT_EQ(m_host.TakeMessages(), "");

@@ -154,14 +154,33 @@ TEST(SetCommands, IrregularItems)
         {item::FirmwareDetail, {{0, 0, "text"}}, ""},
         {item::SystemDataClear, {{0, 1, 1}, {0, 3, 1}, {0, 6, 1}}, "999S// 999E// 999X//"},
         {item::SystemDataClear, {{0, 0, 1}, {0, 3, 1}}, "999A//"},
-        {item::CoHostAccessCodes, {{0, 0, "1"}, {0, 2, "3"}}, "403C1/1/"},
-        {item::StationLock, {{3, 0, 1}, {3, 1, "123"}}, "SN70E04/1/"},
         {item::CoKeys, {{0, 0, 19}}, ""},
         {item::AttendantSubMenus, {{SubMenuRecord(1, 1), 0, 1}}, ""},
     };
     for (const Case& c : cases) {
         const ItemBytes zeros = Make(c.id, {});
         EXPECT_EQ(Written(c.id, Make(c.id, c.values), &zeros), c.lines);
+    }
+}
+
+TEST(SetCommands, AChangeThatTheCommandDoesNotShowIsSentOnlyWhereItsFieldCounts)
+{
+    // The old value lacks the last of the case's values.
+    const Case cases[] = {
+        {item::CoModeDay, {{0, 0, 4}, {0, 1, 3}}, "414C1/4/"},
+        {item::CoHostAccessCodes, {{0, 0, "1"}, {0, 2, "3"}}, "403C1/1/"},
+        {item::StationLock, {{0, 0, 1}, {0, 1, "12"}}, "SN70E01/1/"},
+        {item::StationLock, {{0, 1, "12"}}, ""},
+        {item::CallForwarding, {{0, 0, 4}, {0, 1, "55"}}, ""},
+        {item::AttendantMenu, {{0, 0, 1}, {0, 2, 1}}, ""},
+        {item::CoKeys, {{0, 0, 4}, {0, 1, 9}}, ""},
+        {item::FeatureKeys, {{0, 0, 3}}, ""},
+        {item::DssFeatureKeys, {{0, 0, 3}}, "D01BF01//"},
+        {item::VoiceMailPorts, {{0, field::PortIndex, 3}}, ""},
+    };
+    for (const Case& c : cases) {
+        const ItemBytes old = Make(c.id, {c.values.begin(), c.values.end() - 1});
+        EXPECT_EQ(Written(c.id, Make(c.id, c.values), &old), c.lines);
     }
 }
 
