@@ -24,8 +24,12 @@ using place::Refusal;
 // The communication library's statuses after which the link is of no more use.
 bool IsLinkLost(bool writing, int status)
 {
+    constexpr int EditTimeOut = 73;
+    constexpr int ShowTimeOut = 87;
+    constexpr int ShowDataTimeOut = 92;
     constexpr int GeneralFailure = 175;
-    return status == GeneralFailure || (writing ? status == 73 : status == 87 || status == 92);
+    const bool timedOut = writing ? status == EditTimeOut : status == ShowTimeOut || status == ShowDataTimeOut;
+    return timedOut || status == GeneralFailure;
 }
 
 QByteArray LoadDataVersion()
@@ -43,8 +47,7 @@ QString StartEmptyLog(const QString& folder, const QString& name)
 
 } // namespace
 
-CPbxDataManager::CPbxDataManager(DataHost& host)
-    : m_host(host), m_dataVersion(LoadDataVersion())
+CPbxDataManager::CPbxDataManager(DataHost& host) : m_host(host), m_dataVersion(LoadDataVersion())
 {
     InitInteractiveLog();
 }

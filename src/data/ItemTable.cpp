@@ -198,8 +198,8 @@ RecordLayout Key(std::vector<ModeRule> rules)
 RecordLayout CoKey()
 {
     return Key({{{0, 1}, Operand::Number},
-                                {{2, 11, 12, 15, 16}, Operand::TwoDigits},
-                                {{4, 5, 6, 7, 8, 9, 10, 13, 14, 17, 18}, Operand::None}});
+                {{2, 11, 12, 15, 16}, Operand::TwoDigits},
+                {{4, 5, 6, 7, 8, 9, 10, 13, 14, 17, 18}, Operand::None}});
 }
 
 RecordLayout MessageKey()
@@ -209,8 +209,7 @@ RecordLayout MessageKey()
 
 RecordLayout DssKey()
 {
-    return Key(
-               {{{2, 6, 11, 12, 15, 16}, Operand::TwoDigits}, {{7, 8, 9, 13, 14, 17, 18}, Operand::None}});
+    return Key({{{2, 6, 11, 12, 15, 16}, Operand::TwoDigits}, {{7, 8, 9, 13, 14, 17, 18}, Operand::None}});
 }
 
 // The plan is the word before the first number.
