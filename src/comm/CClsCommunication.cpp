@@ -60,7 +60,9 @@ void CClsCommunication::CommWinHandleClear()
 VersionAnswer CClsCommunication::AnswerConnect()
 {
     const Status status = TakeStatus();
-    return MakeVersionAnswer(status, IsAccessLevel(status), m_console->version);
+    VersionAnswer answer = MakeVersionAnswer(status, IsAccessLevel(status), m_console->version);
+    answer.refused = m_console->refused;
+    return answer;
 }
 
 void CClsCommunication::DemandDisConnect(bool sendFrame)

@@ -38,6 +38,10 @@ struct VersionAnswer {
     bool ok = false;
     Status status = Status::Ok;
     SVersionInfo version; // its texts are empty unless ok
+
+    // The link was never opened. DemandConnect says so itself where it can without waiting; a port that is still
+    // closing, or a data-set-ready line that stays off, shows only in the result.
+    bool refused = false;
 };
 
 struct ShowAnswer {

@@ -163,20 +163,20 @@ void CTabPageEditProfileModem::OnModemTest()
     if (m_default->isChecked())
         modem.initString = DefaultModemInit;
     m_dialog.SetBusy(true);
-    const CommRecipient requester{this, [this](const CommResult&) { OnAnswerConnect(true); }};
+    const CommRecipient requester{this, [this](const CommResult&) { OnAnswerConnect(); }};
     if (!m_console.Comm().DemandConnect(requester, BuildModemConnectInfo(modem), /*withoutDialling=*/true))
-        OnAnswerConnect(false);
+        OnAnswerConnect();
 }
 
-void CTabPageEditProfileModem::OnAnswerConnect(bool accepted)
+void CTabPageEditProfileModem::OnAnswerConnect()
 {
     m_dialog.SetBusy(false);
     m_console.Comm().CommWinHandleClear();
     const VersionAnswer answer = m_console.Comm().AnswerConnect();
-    if (accepted && answer.ok)
+    if (answer.ok)
         return ShowInformation(m_console, m_texts.testPassed, text::ProgramName);
-    ShowWarning(m_console, accepted ? m_texts.testFailed : m_texts.testRefused,
-                MessageCode::FromStatus(answer.status, accepted ? m_texts.failedPlace : m_texts.refusedPlace),
+    ShowWarning(m_console, answer.refused ? m_texts.testRefused : m_texts.testFailed,
+                MessageCode::FromStatus(answer.status, answer.refused ? m_texts.refusedPlace : m_texts.failedPlace),
                 text::ProgramName);
 }
 

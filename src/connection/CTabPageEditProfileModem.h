@@ -41,7 +41,7 @@ private:
     QWidget* BuildInitGroup();
     void LimitComment();
     void OnModemTest();
-    void OnAnswerConnect(bool accepted);
+    void OnAnswerConnect();
 
     Console& m_console;
     Texts m_texts;

@@ -69,19 +69,9 @@ void ConnectDialog::OnEnded(DialogResult)
 void ConnectDialog::Request(const SConnectInfo& info)
 {
     m_info = info;
-    CClsCommunication& comm = m_console.Comm();
     SetBusy(true);
-    if (comm.DemandConnect({this, [this](const CommResult&) { OnAnswerConnect(); }}, info))
-        return;
-
-    SetBusy(false);
-    comm.CommWinHandleClear();
-    m_status = comm.AnswerConnect().status;
-    if (!m_reconnecting) {
-        ShowError(m_console, info.linkKind == LinkKind::Usb ? text::UsbNotOpened : text::PortNotOpened,
-                  MessageCode::FromStatus(m_status, m_outcomes.refusedPlace), text::ProgramName);
-    }
-    GiveUp();
+    if (!m_console.Comm().DemandConnect({this, [this](const CommResult&) { OnAnswerConnect(); }}, info))
+        OnAnswerConnect();
 }
 
 void ConnectDialog::OnAnswerConnect()
@@ -90,7 +80,11 @@ void ConnectDialog::OnAnswerConnect()
     m_console.Comm().CommWinHandleClear();
     const VersionAnswer answer = m_console.Comm().AnswerConnect();
     m_status = answer.status;
-    if (IsAcceptable(answer.version))
+    if (answer.refused && !m_reconnecting) {
+        ShowError(m_console, m_info.linkKind == LinkKind::Usb ? text::UsbNotOpened : text::PortNotOpened,
+                  MessageCode::FromStatus(m_status, m_outcomes.refusedPlace), text::ProgramName);
+    }
+    if (!answer.refused && IsAcceptable(answer.version))
         Adopt(answer.version);
     else
         GiveUp();

@@ -21,7 +21,6 @@ constexpr const char* DisConnectFrame = "05 00 11 00 E9";
 TEST_F(SerialLink, PortThatDoesNotOpenIsRefusedAtOnceAndReleased)
 {
     const std::pair<bool Line::*, Status> cases[] = {{&Line::opens, Status::PortNotOpened},
-                                                     {&Line::dataSetReady, Status::NoDataSetReady},
                                                      {&Line::takesSettings, Status::PortSettingsRefused}};
     for (const auto& [flag, status] : cases) {
         m_ports.Change([broken = flag](Line& line) { line.*broken = false; });
@@ -38,6 +37,27 @@ TEST_F(SerialLink, PortThatDoesNotOpenIsRefusedAtOnceAndReleased)
     EXPECT_EQ(TryConnect(info), Status::Failed);
     EXPECT_THAT(m_results, IsEmpty());
     EXPECT_EQ(TryConnect(), Status::Ok);
+}
+
+TEST_F(SerialLink, RefusalThatTakesAWaitComesAsTheResult)
+{
+    m_ports.Change([](Line& line) { line.dataSetReady = false; });
+    m_clock.HoldPauses(true);
+    ASSERT_TRUE(Comm().DemandConnect(Requester(), SerialConnectInfo()));
+    m_clock.HoldPauses(false);
+    EXPECT_EQ(Finish(), Status::NoDataSetReady);
+    EXPECT_TRUE(m_version.refused);
+    EXPECT_FALSE(m_ports.State().isOpen);
+    EXPECT_THAT(m_clock.TakeHistory(WaitKind::Pause), ElementsAre(10, 10, 10, 10));
+
+    // The port can be tried only when the last link has let go of it.
+    m_ports.Change([](Line& line) { line.dataSetReady = true; });
+    Connect();
+    EXPECT_FALSE(m_version.refused);
+    m_ports.Change([](Line& line) { line.opens = false; });
+    ASSERT_TRUE(Comm().DemandConnect(Requester(), SerialConnectInfo()));
+    EXPECT_EQ(Finish(), Status::PortNotOpened);
+    EXPECT_TRUE(m_version.refused);
 }
 
 TEST_F(SerialLink, RecordSetsUpThePortAndIsReadOnlyToItsFieldWidths)

@@ -164,6 +164,7 @@ TEST_F(ConnectTest, EveryFailureShowsItsCodeAndASecondAttemptWorks)
     };
     const std::vector<Failure> failures{
         {"00CB3502", "00CB3401", [this] { Line().Change([](auto& line) { line.opens = false; }); }},
+        {"00CC3502", "00CC3401", [this] { Line().Change([](auto& line) { line.dataSetReady = false; }); }},
         {"00373503", "00373402", [this] { Pbx().Program({"002S/1234/"}); }},
         {"00323504", "00323403", refuse(Step::Greeting, 0xF0)},
         {"00333505", "00333404", refuse(Step::Greeting, 0xF1)},
@@ -183,7 +184,7 @@ TEST_F(ConnectTest, EveryFailureShowsItsCodeAndASecondAttemptWorks)
             }));
             EXPECT_FALSE(GetConsole().IsConnected());
 
-            Line().Change([](auto& line) { line.opens = true; });
+            Line().Change([](auto& line) { line.opens = line.dataSetReady = true; });
             Pbx().ClearFaults();
             Pbx().Program({"002S/5907/"});
             Pbx().Configure([](auto& pbx) { pbx.model = 0, pbx.type = 1; });

@@ -37,6 +37,7 @@ bool CClsCommunication::DemandConnect(CommRecipient requester, SConnectInfo info
     ConsoleSide& console = *m_console;
     console.failureReported = false;
     console.version = {};
+    console.refused = true;
 
     const bool modemIsReady = console.linkState == LinkState::ModemReady && !console.busy && !withoutDialling &&
                               IsSameModem(info, console.connectInfo);
@@ -97,9 +98,11 @@ std::shared_ptr<CClsDevice> CClsCommunication::SetDeviceRoot(const SConnectInfo&
 Outcome CClsCommunication::DeviceOpen(std::shared_ptr<CClsDevice> device, bool withoutDialling)
 {
     CommDiscconectDevice();
-    const Status opened = device->IsOpen() ? Status::Ok : IsAbandoned() ? Status::Failed : device->Open();
+    Status opened = device->IsOpen() ? Status::Ok : IsAbandoned() ? Status::Failed : device->Open();
+    if (opened == Status::Ok)
+        opened = device->AwaitPeer();
     if (opened != Status::Ok)
-        return {opened};
+        return {.status = opened, .refused = true};
     m_link->device = std::move(device);
 
     const LinkKind kind = m_link->device->Kind();

@@ -28,6 +28,7 @@ struct Outcome {
     std::optional<int> firstLine;
     std::optional<SVersionInfo> version;
     QByteArray data;
+    bool refused = false; // a connect whose device did not open
 };
 
 struct ConsoleSide {
@@ -44,6 +45,7 @@ struct ConsoleSide {
     bool failureReported = false;
     CommMessage message = CommMessage::Connect;
     Status status = Status::Ok;
+    bool refused = false; // the last connect, unless an exchange has ended since
 
     SVersionInfo version;
     std::map<int, QByteArrayList> showBlocks; // by the index of their first line

@@ -71,6 +71,7 @@ void CClsCommunication::Finish(const Outcome& outcome)
         m_console->linkState = state;
         m_console->version = outcome.version.value_or(m_console->version);
         m_console->data = outcome.data;
+        m_console->refused = outcome.refused;
         Report({.message = m_console->message, .firstLine = outcome.firstLine}, outcome.status);
     });
 }

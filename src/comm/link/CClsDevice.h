@@ -14,8 +14,10 @@ public:
     explicit CClsDevice(LinkKind kind) : m_kind(kind) {}
     virtual ~CClsDevice() = default;
 
-    // A failed open leaves nothing open.
+    // Never pauses, so the console's thread may call it. A failed open leaves nothing open.
     virtual Status Open() = 0;
+    // After the open: gives the other end a moment to show itself, and closes the device when it does not.
+    virtual Status AwaitPeer() { return Status::Ok; }
     virtual bool IsOpen() const = 0;
     virtual Status Write(const QByteArray& bytes) = 0;
 

@@ -61,13 +61,19 @@ Status CClsSerialDevice::Open()
 
 Status CClsSerialDevice::Prepare()
 {
-    // A modem may keep the line off until it has a carrier.
-    if (Kind() != LinkKind::Modem && !WaitUntilReady())
-        return Status::NoDataSetReady;
     const std::optional<SerialSettings> settings = SettingsOf(m_info);
     if (!settings || !m_port->Configure(*settings))
         return Status::PortSettingsRefused;
     return m_port->SetDataTerminalReady(true) ? Status::Ok : Status::PortNotStarted;
+}
+
+Status CClsSerialDevice::AwaitPeer()
+{
+    // A modem may keep the line off until it has a carrier.
+    if (Kind() == LinkKind::Modem || WaitUntilReady())
+        return Status::Ok;
+    m_port.reset();
+    return Status::NoDataSetReady;
 }
 
 Status CClsSerialDevice::Write(const QByteArray& bytes)

@@ -23,6 +23,7 @@ public:
     static QString PortNameOf(const SConnectInfo& info);
 
     Status Open() override;
+    Status AwaitPeer() override;
     bool IsOpen() const override { return m_port != nullptr; }
     Status Write(const QByteArray& bytes) override;
     void Close() override;
