@@ -182,6 +182,7 @@ private:
     Reply CommSendMemoryRead(std::uint32_t address, std::uint8_t length);
     Status CommSendMemoryWrite(std::uint32_t address, const QByteArray& data);
     Status CommSendTrace();
+    bool CommSendSysEditData(BlockResult result, std::uint16_t sequence);
     bool CommSendSysShowData(BlockResult result, std::uint16_t sequence);
     bool CommSendTraceData(BlockResult result, std::uint16_t sequence);
     bool CommSendAliveCheck();

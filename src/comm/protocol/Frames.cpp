@@ -12,6 +12,11 @@ std::uint8_t Sum(const QByteArray& bytes)
     return sum;
 }
 
+QByteArray Acknowledgement(FrameType type, BlockResult result, std::uint16_t sequence)
+{
+    return Make(type, Byte(static_cast<unsigned>(result)) + Word(sequence));
+}
+
 } // namespace
 
 QByteArray Byte(unsigned value)
@@ -106,6 +111,11 @@ QByteArray SysEdit(std::uint8_t option, const QByteArray& text)
     return Make({0x02, 0x01}, Byte(option) + text);
 }
 
+QByteArray SysEditData(BlockResult result, std::uint16_t sequence)
+{
+    return Acknowledgement({0x02, 0x04}, result, sequence);
+}
+
 QByteArray SysShow(std::uint8_t option, const QByteArray& text)
 {
     return Make({0x02, 0x11}, Byte(option) + text);
@@ -113,7 +123,7 @@ QByteArray SysShow(std::uint8_t option, const QByteArray& text)
 
 QByteArray SysShowData(BlockResult result, std::uint16_t sequence)
 {
-    return Make({0x02, 0x14}, Byte(static_cast<unsigned>(result)) + Word(sequence));
+    return Acknowledgement({0x02, 0x14}, result, sequence);
 }
 
 QByteArray Model(std::uint8_t model)
@@ -143,7 +153,7 @@ QByteArray Trace()
 
 QByteArray TraceData(BlockResult result, std::uint16_t sequence)
 {
-    return Make({0x05, 0x08}, Byte(static_cast<unsigned>(result)) + Word(sequence));
+    return Acknowledgement({0x05, 0x08}, result, sequence);
 }
 
 QByteArray AliveCheck()

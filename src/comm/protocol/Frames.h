@@ -53,6 +53,7 @@ QByteArray DwnLoadStart(std::uint8_t kind);
 QByteArray DwnLoadData(const QByteArray& download, std::uint32_t offset);
 QByteArray DwnLoadEnd(std::uint16_t checkValue);
 QByteArray SysEdit(std::uint8_t option, const QByteArray& text);
+QByteArray SysEditData(BlockResult result, std::uint16_t sequence);
 QByteArray SysShow(std::uint8_t option, const QByteArray& text);
 QByteArray SysShowData(BlockResult result, std::uint16_t sequence);
 QByteArray Model(std::uint8_t model);
