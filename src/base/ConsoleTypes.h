@@ -46,6 +46,20 @@ QString LanguageName(Language language);
 // A console that is set to any type other than Larger offers the screens of the base variant.
 enum class PbxType { Other = 0, Base = 1, Larger = 2 };
 
+constexpr bool IsKnownPbxType(int type)
+{
+    return type == static_cast<int>(PbxType::Base) || type == static_cast<int>(PbxType::Larger);
+}
+
+// Whether `other` suits the PBX type `type`. The two known types suit each other unless the check is strict; any
+// other type is suited only by PbxType::Other.
+constexpr bool CheckLevelAccess(int type, int other, bool strict)
+{
+    if (!IsKnownPbxType(type))
+        return other == static_cast<int>(PbxType::Other);
+    return strict ? other == type : IsKnownPbxType(other);
+}
+
 // An area model code names the market that a PBX is built for. The codes run from 0 to ModelCount - 1.
 using ModelCode = int;
 inline constexpr int ModelCount = 27;

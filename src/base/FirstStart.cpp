@@ -51,7 +51,7 @@ std::vector<SettingEntry> InitialSettings()
         Entry(setting::ScramblerSeed, InitialScramblerSeed),
         Entry(setting::DefaultInstallerPrgCode, Scrambled("setup516")),
         Entry(setting::DefaultUserPrgCode, Scrambled("user516")),
-        Entry(setting::DefaultSystemPassword, "5907"),
+        Entry(setting::DefaultSystemPassword, InitialSystemPassword),
 
         Entry(setting::LanguagePath, "$SHIPPED/Language"),
         Entry(setting::DefaultLanguage, British),

@@ -1,5 +1,6 @@
 #include "base/Settings.h"
 
+#include "base/CRegistryAccess.h"
 #include "platform/Folders.h"
 
 #include <QFileInfo>
@@ -26,42 +27,51 @@ QString ExpandPath(const QString& stored)
     return path;
 }
 
-bool Write(const SettingName& setting, const SettingValue& value)
+std::optional<QString> ReadText(const SettingName& setting)
 {
-    return SettingsStore(setting.scope).Write({{setting.key, setting.name, value}});
+    CRegistryAccess key;
+    return key.Open(setting.scope, setting.key) ? key.QueryString(setting.name) : std::nullopt;
+}
+
+bool WriteText(const SettingName& setting, const QString& value)
+{
+    CRegistryAccess key;
+    return key.Open(setting.scope, setting.key, CRegistryAccess::Mode::Create) && key.SetString(setting.name, value);
 }
 
 } // namespace
 
 std::optional<std::uint32_t> ReadSetting(const NumberSetting& setting)
 {
-    return SettingsStore(setting.scope).Number(setting.key, setting.name);
+    CRegistryAccess key;
+    return key.Open(setting.scope, setting.key) ? key.QueryDword(setting.name) : std::nullopt;
 }
 
 std::optional<QString> ReadSetting(const TextSetting& setting)
 {
-    return SettingsStore(setting.scope).Text(setting.key, setting.name);
+    return ReadText(setting);
 }
 
 std::optional<QString> ReadSetting(const PathSetting& setting)
 {
-    const auto stored = SettingsStore(setting.scope).Text(setting.key, setting.name);
+    const auto stored = ReadText(setting);
     return stored ? std::optional(ExpandPath(*stored)) : std::nullopt;
 }
 
 bool WriteSetting(const NumberSetting& setting, std::uint32_t value)
 {
-    return Write(setting, value);
+    CRegistryAccess key;
+    return key.Open(setting.scope, setting.key, CRegistryAccess::Mode::Create) && key.SetDword(setting.name, value);
 }
 
 bool WriteSetting(const TextSetting& setting, const QString& value)
 {
-    return Write(setting, value);
+    return WriteText(setting, value);
 }
 
 bool WriteSetting(const PathSetting& setting, const QString& value)
 {
-    return Write(setting, value);
+    return WriteText(setting, value);
 }
 
 bool RemoveSetting(const SettingName& setting)

@@ -38,6 +38,7 @@ bool RemoveSetting(const SettingName& setting);
 QString InstalledFilePath(const QString& relativePath);
 
 inline constexpr std::uint32_t InitialScramblerSeed = 27514;
+inline constexpr char InitialSystemPassword[] = "5907";
 
 namespace setting {
 

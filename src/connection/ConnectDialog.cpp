@@ -19,8 +19,7 @@ enum PlaceStep { WrongPassword = 1, RefusedLogin, RefusedSession, NoConnection }
 
 bool CheckPbxType(PbxType consoleType, int reportedType)
 {
-    const bool known = consoleType == PbxType::Base || consoleType == PbxType::Larger;
-    return reportedType == static_cast<int>(known ? consoleType : PbxType::Other);
+    return CheckLevelAccess(static_cast<int>(consoleType), reportedType, /*strict=*/true);
 }
 
 ConnectionMode ModeOf(LinkKind link)

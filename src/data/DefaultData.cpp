@@ -1,5 +1,6 @@
 #include "data/DefaultData.h"
 
+#include "base/Settings.h"
 #include "data/ItemTable.h"
 
 namespace qvhr {
@@ -74,7 +75,7 @@ void SetDefaults(ItemSet& items, int model)
     // The same as the quick setup starts from.
     items.SetText(PlaceOf(item::DateTime, 0, field::Date), "0401014");
     items.SetText(PlaceOf(item::DateTime, 0, field::Time), "12000");
-    items.SetText(PlaceOf(item::SystemPassword), "5907");
+    items.SetText(PlaceOf(item::SystemPassword), InitialSystemPassword);
     items.SetNumber(PlaceOf(item::CoAccessDigit), model == 1 ? 1 : 0);
 
     items.SetNumber(PlaceOf(item::ExtensionNumbers, 0, field::NumberingPlan), 1);

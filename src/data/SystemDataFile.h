@@ -21,11 +21,6 @@ struct FileHeader {
     int level = 0;
 };
 
-constexpr bool IsKnownPbxType(int type)
-{
-    return type == static_cast<int>(PbxType::Base) || type == static_cast<int>(PbxType::Larger);
-}
-
 // The data version of the files that this program has always been able to read.
 inline constexpr char FirstDataVersion[] = "1.000";
 

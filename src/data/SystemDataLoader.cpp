@@ -13,7 +13,7 @@ namespace {
 // The two types take each other's files; a console or PBX without a type takes only files without one.
 bool TypesFit(int type, int typeOfFile)
 {
-    return IsKnownPbxType(type) ? IsKnownPbxType(typeOfFile) : typeOfFile == 0;
+    return CheckLevelAccess(type, typeOfFile, /*strict=*/false);
 }
 
 ModelMatch MatchModels(ModelCode model, const SystemData& data)
