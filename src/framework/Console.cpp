@@ -71,11 +71,7 @@ bool Console::LoadAppSettings()
         language = ReadSetting(setting::DefaultLanguage);
     if (!language)
         return false;
-    // The British texts stand in for those that a translation lacks.
-    if (static_cast<Language>(*language) != Language::British && FileExists(LanguageFile(Language::British)))
-        Settings().Texts().LoadTextTable(LanguageFile(Language::British));
-    // Even with no language file at all the console starts, with placeholder texts.
-    LoadLanguage(static_cast<Language>(*language));
+    LoadFirstLanguage(static_cast<Language>(*language));
 
     m_services->installerHistory.Load();
     m_services->userHistory.Load();
@@ -85,6 +81,16 @@ bool Console::LoadAppSettings()
         return false;
     DeleteMessageLog(m_paths.commLogPath);
     return true;
+}
+
+// The British texts stand in for those that a translation lacks. Without the language's file the console still
+// starts, with placeholder texts.
+void Console::LoadFirstLanguage(Language language)
+{
+    const QString british = LanguageFile(Language::British);
+    if (language != Language::British && FileExists(LanguageFile(language)) && FileExists(british))
+        Settings().Texts().LoadTextTable(british);
+    LoadLanguage(language);
 }
 
 bool Console::ReadInstallation()

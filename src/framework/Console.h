@@ -130,6 +130,7 @@ private:
     struct Services;
 
     QString LanguageFile(Language language) const;
+    void LoadFirstLanguage(Language language);
     bool ReadInstallation();
     void DropStaleData();
     void ContinueInstall();

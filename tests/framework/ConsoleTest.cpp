@@ -97,6 +97,14 @@ TEST_F(ConsoleTest, TheLanguageIsKeptAndAMissingOneChangesNothing)
     EXPECT_EQ(GetConsole().GetText(text::StartFailed), "System initialize failed.");
 }
 
+TEST_F(ConsoleTest, AStartWithoutTheLanguagesFileShowsPlaceholders)
+{
+    WriteSetting(setting::DefaultLanguage, static_cast<std::uint32_t>(Language::Spanish));
+    EXPECT_EQ(GetConsole().GetText(text::StartFailed), "Resource No = 218");
+    EXPECT_EQ(GetConsole().GetLanguage(), Language::British);
+    EXPECT_FALSE(ReadSetting(setting::Language));
+}
+
 TEST_F(ConsoleTest, ATranslationIsReadInTheModelsCodePageOverTheBritishTexts)
 {
     WriteWholeFile(HomePath("Language/BRITISH/Language.ini"), "10220,Yes\n10221,No\n");

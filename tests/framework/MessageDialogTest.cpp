@@ -1,3 +1,4 @@
+#include "base/Settings.h"
 #include "framework/Messages.h"
 #include "tests/framework/support/ConsoleFixture.h"
 #include "tests/support/Presentable.h"
@@ -50,6 +51,15 @@ TEST_F(MessageDialogTest, CodesAreShownAndLoggedForOneRun)
 
     Start();
     EXPECT_FALSE(QFile::exists(log));
+}
+
+TEST_F(MessageDialogTest, AnEmptyLogFolderIsNotTheRootFolder)
+{
+    WriteSetting(setting::CommLogPath, "");
+    ExpectMessage("012F6304");
+    ShowError(GetConsole(), "Not logged", MessageCode{0x012F6304});
+    EXPECT_FALSE(QFile::exists("/MsgDlgCode.log"));
+    EXPECT_FALSE(QFile::exists("MsgDlgCode.log"));
 }
 
 TEST_F(MessageDialogTest, Gallery)

@@ -113,7 +113,7 @@ Status CClsCommunication::CommSendTrace()
     return Ask({Command::Trace, frames::Trace()}).status;
 }
 
-// Part of the exported interface, though an edit ends with its first answer and so has no block to acknowledge.
+// Exported with the other senders, though an edit ends with its first answer and so has no block to acknowledge.
 bool CClsCommunication::CommSendSysEditData(BlockResult result, std::uint16_t sequence)
 {
     return Transmit(Command::SysEditData, frames::SysEditData(result, sequence));
