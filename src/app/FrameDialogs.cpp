@@ -10,6 +10,7 @@
 #include "tools/CDlgSystemReset.h"
 #include "tools/CDlgTraceData.h"
 #include "tools/hidden/CDlgHiddenProg.h"
+#include "tools/install/CDlgInstallReport.h"
 #include "tools/memory/CDlgMemory.h"
 #include "tools/wizard/CQuickSetupDriver.h"
 
@@ -49,6 +50,10 @@ FrameDialogs ProductDialogs()
     dialogs.traceData = MakerOf<CDlgTraceData>();
     dialogs.memory = MakerOf<CDlgMemory>();
     dialogs.hiddenProgramming = MakerOf<CDlgHiddenProg>();
+    dialogs.softwareInstall = [](Console& console, bool bootProgram, InstallMode mode) {
+        const InstallKind kind = bootProgram ? InstallKind::BootProgram : InstallKind::Software;
+        return std::make_unique<CDlgInstallReport>(console, kind, mode);
+    };
     dialogs.installerCode = MakerOf<CDlgProgrammerCode>(Level::Installer);
     dialogs.userCode = MakerOf<CDlgProgrammerCode>(Level::User);
     dialogs.resetNormal = MakerOf<CDlgSystemReset>(ResetMode::Normal);

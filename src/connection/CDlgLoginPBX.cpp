@@ -35,7 +35,7 @@ void CDlgLoginPBX::OnInitDialog()
 {
     SetRunsHidden(m_phase == ConnectPhase::Reconnect || m_phase == ConnectPhase::Disconnect);
     if (m_phase == ConnectPhase::Reconnect) {
-        Reconnect(ReconnectInfo());
+        ReconnectAsBefore();
     } else if (m_phase == ConnectPhase::Disconnect) {
         Disconnect();
         EndDialog(DialogResult::Ok);
@@ -65,13 +65,17 @@ void CDlgLoginPBX::BuildControls()
     m_panel->SelectPassword();
 }
 
-SConnectInfo CDlgLoginPBX::ReconnectInfo() const
+void CDlgLoginPBX::ReconnectAsBefore()
 {
     SConnectInfo info = m_console.GetConnectInfo();
-    // New software starts with the factory's data, and so with its password.
-    if (m_console.User().GetInstallMode() == InstallMode::Restore)
-        info.password = ReadSetting(setting::DefaultSystemPassword).value_or(QString()).toLatin1();
-    return info;
+    if (m_console.User().GetInstallMode() != InstallMode::Restore)
+        return Reconnect(info);
+
+    // New software starts with the factory's password, but a restore that broke off may have brought back the site's.
+    const QByteArray sitePassword = info.password.Text();
+    const QByteArray factoryPassword = ReadSetting(setting::DefaultSystemPassword).value_or(QString()).toLatin1();
+    info.password = factoryPassword;
+    Reconnect(info, sitePassword == factoryPassword ? QByteArray() : sitePassword);
 }
 
 } // namespace qvhr

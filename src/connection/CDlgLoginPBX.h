@@ -23,7 +23,7 @@ private:
     void OnInitDialog() override;
     void OnOK() override { ConnectAsChosen(); }
     void BuildControls();
-    SConnectInfo ReconnectInfo() const;
+    void ReconnectAsBefore();
 
     ConnectPhase m_phase = ConnectPhase::Connect;
 };

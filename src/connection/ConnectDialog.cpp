@@ -45,8 +45,9 @@ void ConnectDialog::ConnectAsChosen()
     Request(m_panel->GetConnectInfo());
 }
 
-void ConnectDialog::Reconnect(const SConnectInfo& info)
+void ConnectDialog::Reconnect(const SConnectInfo& info, const QByteArray& otherPassword)
 {
+    m_otherPassword = otherPassword;
     m_reconnecting = true;
     Request(info);
 }
@@ -79,6 +80,11 @@ void ConnectDialog::OnAnswerConnect()
     m_console.Comm().CommWinHandleClear();
     const VersionAnswer answer = m_console.Comm().AnswerConnect();
     m_status = answer.status;
+    if (m_status == Status::PasswordRefused && !m_otherPassword.isEmpty()) {
+        SConnectInfo info = m_info;
+        info.password = std::exchange(m_otherPassword, {});
+        return Request(info);
+    }
     if (answer.refused && !m_reconnecting) {
         ShowError(m_console, m_info.linkKind == LinkKind::Usb ? text::UsbNotOpened : text::PortNotOpened,
                   MessageCode::FromStatus(m_status, m_outcomes.refusedPlace), text::ProgramName);

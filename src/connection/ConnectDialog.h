@@ -35,8 +35,8 @@ protected:
 
     // Connects as the panel says. A success ends the dialog; after a failure the user can try again.
     void ConnectAsChosen();
-    // Connects without the panel, and ends the dialog either way.
-    void Reconnect(const SConnectInfo& info);
+    // Connects without the panel, and ends the dialog either way. `otherPassword` is tried if the first is refused.
+    void Reconnect(const SConnectInfo& info, const QByteArray& otherPassword = {});
     void Disconnect();
 
     void OnEnded(DialogResult result) override;
@@ -54,6 +54,7 @@ private:
 
     Outcomes m_outcomes;
     SConnectInfo m_info;
+    QByteArray m_otherPassword;
     Status m_status = Status::Ok;
     bool m_reconnecting = false;
     bool m_connected = false;

@@ -82,6 +82,12 @@ void CScreenRegistry::CancelOpenDialogs(CancelMode mode)
     CancelInnermost();
 }
 
+bool CScreenRegistry::IsToBeCancelled(const QDialog& dialog) const
+{
+    const auto open = std::ranges::find(m_dialogs, &dialog, &OpenDialog::dialog);
+    return open != m_dialogs.end() && open->toBeCancelled;
+}
+
 void CScreenRegistry::CancelInnermost()
 {
     if (m_dialogs.empty() || !std::exchange(m_dialogs.back().toBeCancelled, false))

@@ -49,6 +49,8 @@ public:
 
     // Asks the innermost dialog to close, and each one around it when those inside have gone.
     void CancelOpenDialogs(CancelMode mode = CancelMode::All);
+    // The dialog will be asked to close when those inside it have gone.
+    bool IsToBeCancelled(const QDialog& dialog) const;
 
     // Lengths are given for 96 dots per inch and grow with the square root of the resolution.
     int ScaleLength(int length) const;

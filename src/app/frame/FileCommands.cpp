@@ -1,11 +1,11 @@
 #include "app/frame/FileCommands.h"
 
-#include "app/frame/SystemDataFolder.h"
 #include "data/CPbxDataManager.h"
 #include "framework/CScreenManager.h"
 #include "framework/CScreenRegistry.h"
 #include "framework/Console.h"
 #include "framework/Messages.h"
+#include "framework/SystemDataFolder.h"
 #include "framework/UserSettings.h"
 #include "texts/Shell.h"
 

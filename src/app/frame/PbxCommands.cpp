@@ -2,12 +2,12 @@
 
 #include "app/dialogs/CDlgAddInfo.h"
 #include "app/frame/CommandSet.h"
-#include "app/frame/SystemDataFolder.h"
 #include "comm/CClsCommunication.h"
 #include "data/CPbxDataManager.h"
 #include "framework/CScreenManager.h"
 #include "framework/Console.h"
 #include "framework/Messages.h"
+#include "framework/SystemDataFolder.h"
 #include "framework/UserSettings.h"
 #include "texts/Common.h"
 #include "texts/Shell.h"

@@ -1,4 +1,4 @@
-#include "app/frame/SystemDataFolder.h"
+#include "framework/SystemDataFolder.h"
 
 #include "base/Settings.h"
 #include "framework/Console.h"
