@@ -10,11 +10,15 @@ if [[ ${1-} == --simulator ]]; then
     shift
     build release QVHRA516MainteConsole QVHRSimulator QVHRAttachPort
     export QVHR_HOME=$PWD/build/simulator
-    start_simulator "$programs"
-    trap 'kill $simulator' EXIT
+    # A second start only brings the first console to the front, and must leave it its PBX.
+    exec 9>"$QVHR_HOME.lock"
+    if flock --nonblock 9; then
+        start_simulator "$programs" 9>&-
+        trap 'kill $simulator' EXIT
+    fi
     echo "Programmer code setup516, system password 5907, RS-232C on COM1"
 else
     build release
 fi
 cd "$started_in"
-"$programs/QVHRA516MainteConsole" "$@"
+"$programs/QVHRA516MainteConsole" "$@" 9>&- # a help browser that outlives the console must not keep the lock

@@ -83,7 +83,7 @@ void CTabPageEditProfileModem::FillLists()
         m_flowControl->addItem(m_console.GetText(m_texts.firstFlowControl + flow));
     for (const int speed : OfferedSpeeds)
         m_speeds->addItem(QString::number(speed));
-    FillPortList(*m_ports, m_console);
+    m_ports->addItems(EnumComPorts(m_console));
 }
 
 QWidget* CTabPageEditProfileModem::BuildInitGroup()

@@ -21,7 +21,8 @@ CTabPageEditProfileRs232c::CTabPageEditProfileRs232c(Console& console, const Tex
     addValue(1297, texts.dataBits, 1303, text::Rs232cDataBitsValue);
     addValue(1299, texts.stopBits, 1304, text::Rs232cStopBitsValue);
     addValue(1106, texts.parity, 1305, text::Rs232cParityValue);
-    setEnabled(FillPortList(*m_ports, console));
+    m_ports->addItems(EnumComPorts(console));
+    setEnabled(HasPorts());
 }
 
 bool CTabPageEditProfileRs232c::HasPorts() const

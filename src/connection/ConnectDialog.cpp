@@ -69,15 +69,23 @@ void ConnectDialog::OnEnded(DialogResult)
 void ConnectDialog::Request(const SConnectInfo& info)
 {
     m_info = info;
+    m_lineFailure.reset();
     SetBusy(true);
-    if (!m_console.Comm().DemandConnect({this, [this](const CommResult&) { OnAnswerConnect(); }}, info))
+    if (!m_console.Comm().DemandConnect({this, [this](const CommResult&) { OnCommResult(); }}, info))
         OnAnswerConnect();
+}
+
+void ConnectDialog::OnCommResult()
+{
+    if (IsBusy())
+        OnAnswerConnect();
+    else
+        m_lineFailure = m_console.Comm().AnswerConnect().status;
 }
 
 void ConnectDialog::OnAnswerConnect()
 {
     SetBusy(false);
-    m_console.Comm().CommWinHandleClear();
     const VersionAnswer answer = m_console.Comm().AnswerConnect();
     m_status = answer.status;
     if (m_status == Status::PasswordRefused && !m_otherPassword.isEmpty()) {
@@ -89,7 +97,10 @@ void ConnectDialog::OnAnswerConnect()
         ShowError(m_console, m_info.linkKind == LinkKind::Usb ? text::UsbNotOpened : text::PortNotOpened,
                   MessageCode::FromStatus(m_status, m_outcomes.refusedPlace), text::ProgramName);
     }
-    if (!answer.refused && IsAcceptable(answer.version))
+    const bool acceptable = !answer.refused && IsAcceptable(answer.version);
+    // Only now: the main window heeds no lost line before the console is connected.
+    m_console.Comm().CommWinHandleClear();
+    if (acceptable)
         Adopt(answer.version);
     else
         GiveUp();
@@ -107,6 +118,12 @@ bool ConnectDialog::IsAcceptable(const SVersionInfo& version)
         return false;
     }
     if (!IsModelAcceptable(version.model)) {
+        Disconnect();
+        return false;
+    }
+    if (m_lineFailure) {
+        m_status = *m_lineFailure;
+        ShowFailingStatus();
         Disconnect();
         return false;
     }

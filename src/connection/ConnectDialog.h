@@ -45,6 +45,7 @@ protected:
 
 private:
     void Request(const SConnectInfo& info);
+    void OnCommResult();
     void OnAnswerConnect();
     bool IsAcceptable(const SVersionInfo& version);
     bool IsModelAcceptable(ModelCode model);
@@ -56,6 +57,7 @@ private:
     SConnectInfo m_info;
     QByteArray m_otherPassword;
     Status m_status = Status::Ok;
+    std::optional<Status> m_lineFailure; // reported while the question about the model was open
     bool m_reconnecting = false;
     bool m_connected = false;
 };

@@ -64,13 +64,11 @@ void CheckRadio(QButtonGroup& group, int number)
     group.button(group.button(number) ? number : 0)->setChecked(true);
 }
 
-bool FillPortList(QComboBox& list, const Console& console)
+QStringList EnumComPorts(const Console& console)
 {
-    for (const QString& name : console.Ports().Names()) {
-        if (name.size() <= SerialPorts::MaxNameLength)
-            list.addItem(name);
-    }
-    return list.count() > 0;
+    QStringList names = console.Ports().Names();
+    names.removeIf([](const QString& name) { return name.size() > SerialPorts::MaxNameLength; });
+    return names;
 }
 
 void SelectEntry(QComboBox& list, const QString& text)

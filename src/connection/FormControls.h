@@ -40,8 +40,8 @@ QBoxLayout* MakeRadioRow(QButtonGroup& group, int firstId, const QStringList& la
 // Checks the first button when the group has none with this number.
 void CheckRadio(QButtonGroup& group, int number);
 
-// Fills a list with the serial ports whose names can be stored whole. False when there is none.
-bool FillPortList(QComboBox& list, const Console& console);
+// The serial ports whose names can be stored whole.
+QStringList EnumComPorts(const Console& console);
 
 // Selects the entry with this text, whatever its case. Without one the selection stays.
 void SelectEntry(QComboBox& list, const QString& text);

@@ -4,6 +4,7 @@
 #include "comm/SConnectInfo.h"
 #include "data/ConnectionProfileRecord.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qvhr {

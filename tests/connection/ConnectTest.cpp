@@ -218,6 +218,25 @@ TEST_F(ConnectTest, ARelatedModelIsConnectedOnlyAfterYes)
     EXPECT_EQ(ShownCodes(), QStringList());
 }
 
+TEST_F(ConnectTest, ALineLostUnderTheModelQuestionIsNoConnection)
+{
+    Pbx().Configure([](auto& pbx) { pbx.model = 4; });
+    const auto result = RunConnect([&](CDlgLoginPBX& dialog) {
+        ExpectDialog<CDlgMessageDialog>([&](CDlgMessageDialog& question) {
+            CutLine();
+            ASSERT_TRUE(WaitUntil([&] { return !Line().State().isOpen; }));
+            QCoreApplication::processEvents();
+            question.EndDialog(DialogResult::Yes);
+        });
+        ExpectMessage("00AF3405");
+        ConnectWith(dialog);
+        ASSERT_TRUE(WaitUntil([&] { return AllDialogsCame(); }));
+        Click(dialog, CancelButton);
+    });
+    EXPECT_EQ(result, DialogResult::Cancel);
+    EXPECT_FALSE(GetConsole().IsConnected());
+}
+
 TEST_F(ConnectTest, TheWorkStateFollowsThePbxOnceTheDialogHasGone)
 {
     for (const auto& each : {std::pair{PbxMode::FirstStart, WorkState::ConnectedForSetup},

@@ -169,8 +169,46 @@ new_pbx() {
     leave "$console"
 }
 
+by_modem() {
+    echo "By modem: set-up, modem test, connect, and a line cut in mid-transfer"
+    export QVHR_HOME=$work/modem
+    start_simulator "$programs" --modem --speed 9600 # slow enough to be cut in time
+    wait_until "the simulator" test -e "$QVHR_HOME/pbx"
+    start_console
+    in_window "$logon_window"
+    type_text setup516
+    press Tab space alt+m alt+s
+    in_window "Modem Setup"
+    press alt+n 1 2 3 alt+p Home alt+i
+    answer_message Return
+    in_window "Modem Setup"
+    press alt+o
+    in_window "$logon_window"
+    press alt+w 5 9 0 7
+    press_for_window Return
+    in_window "$program_name"
+
+    echo "the last backup" >"$work/old.qvd"
+    press alt+f f
+    choose_file "Transfer PBX to File" "$work/old.qvd"
+    wait_until "the question whether to replace the file" another_window_is_active "$window"
+    press alt+y
+    in_window "Transfer from the PBX"
+    kill "$simulator"
+    answer_message Return
+    in_window "$program_name"
+    [[ $(grep -c "Code = " "$QVHR_HOME/Logs/MsgDlgCode.log") == 1 ]] || fail "the cut has not been reported just once"
+    [[ $(<"$work/old.qvd") == "the last backup" ]] || fail "the failed transfer has touched the old file"
+    press alt+c c
+    in_window "Connect to PBX"
+    press Escape
+    in_window "$program_name"
+    leave "$console"
+}
+
 start_desktop
 first_start
 first_visit
 new_pbx
+by_modem
 echo "Passed"
