@@ -6,6 +6,7 @@
 #include "texts/System.h"
 
 #include <QComboBox>
+#include <QDir>
 
 namespace qvhr::test {
 namespace {
@@ -114,6 +115,11 @@ TEST_F(NumberingPlanTest, AStoredEntryThatCannotBeReachedBlocksNothing)
     ExpectMessage("01209907");
     Click(screen, OkButton);
     EXPECT_EQ(FocusedCell(screen), (Cell{SecondPlan, 3}));
+
+    AnswerMessage(DialogResult::Yes);
+    ExpectMessage("01209905");
+    Click(screen, CancelButton);
+    EXPECT_FALSE(screen.IsClosing());
 }
 
 TEST_F(NumberingPlanTest, EveryChangeThatOtherScreensShowIsAnnounced)
@@ -140,13 +146,20 @@ TEST_F(NumberingPlanTest, AnItemKeyLeadsToItsCell)
     EXPECT_EQ(FocusedCell(screen), (Cell{Jacks, 0, NumberColumn}));
     screen.OnReactivate(105);
     EXPECT_EQ(FocusedControl(screen), Plan);
+    EXPECT_EQ(Hint(screen).left(5), "[009]");
 }
 
-TEST_F(NumberingPlanTest, ADamagedPlanFileKeepsTheScreenShut)
+TEST_F(NumberingPlanTest, ADamagedOrUnreadablePlanFileKeepsTheScreenShut)
 {
     Console& console = StartOffline();
-    ASSERT_EQ(SaveFileContent(console.Paths().installPath + "/DefPlanExt", "short"), FileResult::Ok);
+    const QString file = console.Paths().installPath + "/DefPlanExt";
+    ASSERT_EQ(SaveFileContent(file, "short"), FileResult::Ok);
     ExpectMessage("01009901");
+    EXPECT_FALSE(CViewSysNumberingPlan(console).Open());
+
+    // The shipped file stands in for a missing one, so a folder takes its place.
+    ASSERT_TRUE(QFile::remove(file) && QDir().mkdir(file));
+    ExpectMessage("01029901");
     EXPECT_FALSE(CViewSysNumberingPlan(console).Open());
 }
 

@@ -63,19 +63,22 @@ TEST_F(SmdrTest, ThePortAndThePageMustBePossible)
     });
 }
 
-TEST_F(SmdrTest, OkHasItsOwnCodesAndLeadsToTheField)
+TEST_F(SmdrTest, OkAndCancelHaveTheirOwnCodesAndLeadToTheField)
 {
-    const std::tuple<std::function<void(QWidget&)>, QString, int> cases[] = {
-        {Format(1, 2, 1), "01209A01", WordLength},
-        {Page("", "0"), "01209A02", PageLength},
-        {Page("20", "17"), "01209A03", SkipPerforation},
+    const std::tuple<std::function<void(QWidget&)>, QString, QString, int> cases[] = {
+        {Format(1, 2, 1), "01209A01", "01209A04", WordLength},
+        {Page("", "0"), "01209A02", "01209A05", PageLength},
+        {Page("20", "17"), "01209A03", "01209A06", SkipPerforation},
     };
-    for (const auto& [edit, code, control] : cases) {
+    for (const auto& [edit, okCode, cancelCode, control] : cases) {
         auto& screen = Open<CViewSysSMDR>();
         edit(screen);
-        ExpectMessage(code);
+        ExpectMessage(okCode);
         Click(screen, OkButton);
         EXPECT_EQ(FocusedControl(screen), control);
+        AnswerMessage(DialogResult::Yes);
+        ExpectMessage(cancelCode);
+        Click(screen, CancelButton);
         EXPECT_FALSE(screen.IsClosing());
     }
 }

@@ -163,6 +163,16 @@ TEST_F(SystemMainTest, ALostLineIsReportedWithItsStep)
     ExpectStepCodes<CViewSysMain>(0x9804, 0x9805, [](QWidget& screen) { Pick(screen, Operator, 2); });
 }
 
+TEST_F(SystemMainTest, NothingIsWrittenWhenTheSharedItemsCannotBeReadAgain)
+{
+    auto& screen = Open<CViewSysMain>();
+    Pick(screen, Operator, 2);
+    GetConsole().Data().ResetItems();
+    CutLineAtNextRequest();
+    EXPECT_EQ(Apply(screen), Commands{});
+    EXPECT_EQ(ReportedErrors(), (std::vector<ErrorPair>{{175, 0x9806}}));
+}
+
 TEST_F(SystemMainTest, OpensUnchangedEverywhere)
 {
     ExpectOpensUnchangedEverywhere<CViewSysMain>();

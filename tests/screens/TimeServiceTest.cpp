@@ -166,6 +166,19 @@ TEST_F(TimeServiceTest, EnterMeansOkWhichStaysAfterARefusedWrite)
     EXPECT_TRUE(screen.IsClosing());
 }
 
+TEST_F(TimeServiceTest, AnItemOfTheOtherModeLeadsToTheMode)
+{
+    auto& screen = Open<CViewSysTimeService>(TimeSetting);
+    EXPECT_EQ(FocusedControl(screen), Manual);
+    EXPECT_EQ(Hint(screen).left(5), "[006]");
+
+    Click(screen, Automatic);
+    screen.OnReactivate(TimeSetting);
+    EXPECT_EQ(FocusedControl(screen), TimeSetting);
+    screen.OnReactivate(CurrentService);
+    EXPECT_EQ(FocusedControl(screen), Automatic);
+}
+
 TEST_F(TimeServiceTest, ALostLineIsReportedWithItsStep)
 {
     ExpectStepCodes<CViewSysTimeService>(0x9D01, 0x9D02, [](QWidget& screen) { Click(screen, Automatic); });

@@ -22,7 +22,7 @@ QTime TimeIn(const ItemSet& record)
 
 } // namespace
 
-void AddDatePicker(Form& form, FormSection& section, ControlSpec spec)
+QWidget& AddDatePicker(Form& form, FormSection& section, ControlSpec spec)
 {
     auto* picker = new QDateEdit;
     // In the PC's own zone some days have no midnight.
@@ -39,6 +39,7 @@ void AddDatePicker(Form& form, FormSection& section, ControlSpec spec)
     QObject::connect(picker, &QDateEdit::dateChanged, &form, [&form](QDate date) {
         form.Change([&](ItemSet& record) { SetClock(record, date, TimeIn(record)); });
     });
+    return *picker;
 }
 
 void AddTimePicker(Form& form, FormSection& section, ControlSpec spec)

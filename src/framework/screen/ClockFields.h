@@ -7,7 +7,7 @@ namespace qvhr {
 
 class FormSection;
 
-void AddDatePicker(Form& form, FormSection& section, ControlSpec spec);
+QWidget& AddDatePicker(Form& form, FormSection& section, ControlSpec spec);
 // It shows the clock face; the half of the day is a choice beside it.
 void AddTimePicker(Form& form, FormSection& section, ControlSpec spec);
 // 0 before noon, 1 from noon on.

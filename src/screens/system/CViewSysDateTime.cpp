@@ -1,6 +1,8 @@
 #include "screens/system/CViewSysDateTime.h"
 
 #include "data/Items.h"
+#include "framework/CAppSettings.h"
+#include "framework/Console.h"
 #include "framework/screen/ClockFields.h"
 #include "texts/System.h"
 
@@ -20,7 +22,8 @@ CViewSysDateTime::CViewSysDateTime(Console& console)
 
 void CViewSysDateTime::Build(FormSection& form)
 {
-    AddDatePicker(GetForm(), form, {.control = DatePicker, .hint = ClockHint, .label = text::ClockDate});
+    AddDatePicker(GetForm(), form, {.control = DatePicker, .hint = ClockHint, .label = text::ClockDate})
+        .setFont(m_console.Settings().GetSmallFont());
     FormSection& time = form.Row(text::ClockTime);
     time.Combo({.control = HalfDayCombo, .hint = ClockHint}, Choice(HalfOfDay(), text::ClockHalfDays));
     AddTimePicker(GetForm(), time, {.control = TimePicker, .hint = ClockHint});

@@ -31,13 +31,6 @@ bool HasChoiceOfPlan(const Console& console)
     return console.GetModel() != 1;
 }
 
-// A value that is neither of the two is shown as the first, and stays until the user picks the other.
-Value AccessDigit()
-{
-    const Place place = PlaceOf(item::CoAccessDigit);
-    return {[place](const ItemSet& record) { return record.Number(place) == 1 ? 1 : 0; }, Value(place).set, place};
-}
-
 void BuildSecondPlan(FormSection& section)
 {
     section.EnabledIf(UsesSecondPlan);
@@ -89,7 +82,7 @@ void CViewSysNumberingPlan::Build(FormSection& form)
 
     auto& accessDigit = form.Row(text::CoAccessDigit);
     accessDigit.Combo({.control = AccessDigitCombo, .hint = AccessDigitCombo},
-                      Choice(AccessDigit(), choices::CoAccessDigit(m_console.GetModel())));
+                      Choice(item::CoAccessDigit, choices::CoAccessDigit(m_console.GetModel())).ShownOrElse(0));
     accessDigit.HiddenIf(hidden);
 }
 
@@ -123,8 +116,8 @@ void CViewSysNumberingPlan::ShowItem(int key)
 {
     if (key == NumberHint)
         GetForm().FocusControl(JackGrid);
-    else
-        CViewFormBase::ShowItem(key);
+    else if (!GetForm().FocusItem(key))
+        GetForm().FocusFirst();
 }
 
 Field CViewSysNumberingPlan::PlanField()

@@ -106,6 +106,13 @@ void CViewSysTimeService::OnCommitRequested()
     m_colours.Save();
 }
 
+// An item of the other mode leads to the mode, and shows the mode's hint.
+void CViewSysTimeService::ShowItem(int key)
+{
+    if (!GetForm().FocusItem(key))
+        GetForm().FocusFirst();
+}
+
 void CViewSysTimeService::keyPressEvent(QKeyEvent* event)
 {
     const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -15,6 +15,7 @@ private:
     void Build(FormSection& form) override;
     void Gather(ItemSet& outgoing) const override;
     void OnCommitRequested() override;
+    void ShowItem(int key) override;
     void keyPressEvent(QKeyEvent* event) override;
 
     void BuildColourButton(FormSection& row, int control, Service service);

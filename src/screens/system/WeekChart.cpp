@@ -9,10 +9,7 @@ namespace qvhr {
 
 namespace {
 
-constexpr int HoursPerDay = 24;
 constexpr int HoursOnDial = 12;
-constexpr int MinutesPerHour = 60;
-constexpr int MinutesPerDay = HoursPerDay * MinutesPerHour;
 constexpr int HeadingRows = 2;
 constexpr int Padding = 4;
 constexpr QColor PaleLine(199, 201, 203);

@@ -9,9 +9,6 @@ namespace qvhr {
 
 namespace {
 
-constexpr int MinutesPerHour = 60;
-constexpr int MinutesPerDay = 24 * MinutesPerHour;
-
 struct SwitchKind {
     int field;
     std::optional<Service> service; // none for the end of lunch

@@ -12,6 +12,9 @@ namespace qvhr {
 
 enum class Service { Day, Night, Lunch };
 
+inline constexpr int MinutesPerHour = 60;
+inline constexpr int HoursPerDay = 24;
+inline constexpr int MinutesPerDay = HoursPerDay * MinutesPerHour;
 inline constexpr int DaysPerWeek = 7;
 inline constexpr int SwitchesPerDay = 4;
 
