@@ -178,6 +178,8 @@ void CMainFrame::RebuildMenus()
 void CMainFrame::UpdateNavigationFolders()
 {
     m_navigationBar->BuildNavigation(m_console.GetText(text::NavigationTitle), NavigationFolders(m_console));
+    m_navigationBar->FolderBar().SetViewMenuTexts(m_console.GetText(text::NavigationSmallIcons),
+                                                  m_console.GetText(text::NavigationLargeIcons));
 }
 
 void CMainFrame::OnWorkStateChanged()

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace qvhr {
 
@@ -66,10 +67,8 @@ void CScreenManager::CloseAllScreens()
 
 void CScreenManager::BroadcastToScreens(const ChangeNotice& notice)
 {
-    for (CViewFormBase* view : OpenViews()) {
-        QMetaObject::invokeMethod(
-            view, [view, notice] { view->OnDataItemChanged(notice); }, Qt::QueuedConnection);
-    }
+    m_notices.push_back(notice);
+    QMetaObject::invokeMethod(this, &CScreenManager::DeliverNotices, Qt::QueuedConnection);
 }
 
 void CScreenManager::BroadcastRefresh()
@@ -93,6 +92,16 @@ bool CScreenManager::IsOpen(const CViewFormBase* view) const
     return view && m_console.Registry().FindScreen(view->Screen()) == view;
 }
 
+void CScreenManager::DeliverNotices()
+{
+    for (const ChangeNotice& notice : std::exchange(m_notices, {})) {
+        for (const auto& view : OpenViews()) {
+            if (IsOpen(view))
+                view->OnDataItemChanged(notice);
+        }
+    }
+}
+
 bool CScreenManager::ApplyEach(bool thenClose)
 {
     // A screen that is going to refuse comes first, before any other has been written.
@@ -107,6 +116,8 @@ bool CScreenManager::ApplyEach(bool thenClose)
             return false;
         if (thenClose && IsOpen(view))
             view->Close();
+        // The next screen may hold an item that this one has just written, and would put the old values back.
+        DeliverNotices();
     }
     return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ScreenNumber.h"
+#include "framework/screen/ChangeNotice.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,7 +11,6 @@
 
 namespace qvhr {
 
-struct ChangeNotice;
 class Console;
 class CViewFormBase;
 
@@ -49,9 +49,11 @@ private:
 
     Views OpenViews() const;
     bool IsOpen(const CViewFormBase* view) const;
+    void DeliverNotices();
     bool ApplyEach(bool thenClose);
 
     Console& m_console;
+    std::vector<ChangeNotice> m_notices;
 };
 
 // Makes the window of a screen the active one, and restores it when it is minimised.

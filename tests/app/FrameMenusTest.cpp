@@ -6,7 +6,9 @@
 #include "tests/support/Presentable.h"
 #include "tests/support/Wait.h"
 
+#include <QContextMenuEvent>
 #include <QMdiArea>
+#include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -151,6 +153,17 @@ TEST_F(FrameMenusTest, MenuAndNavigationOpenScreensByNumber)
     emit NavigationBar().ItemChosen(2100, 2101);
     GetConsole().Screens().OpenScreen(ScreenNumber::PayTone);
     EXPECT_EQ(m_frame->MdiArea().subWindowList().size(), 2);
+}
+
+TEST_F(FrameMenusTest, TheNavigationBarNamesItsTwoViews)
+{
+    StartWithNewData();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, {}, {});
+    QApplication::sendEvent(&NavigationBar().FolderBar(), &click);
+    QStringList entries;
+    for (const QAction* entry : NavigationBar().findChild<QMenu*>()->actions())
+        entries << entry->iconText();
+    EXPECT_THAT(entries, ElementsAre("Small Icons", "Large Icons"));
 }
 
 TEST_F(FrameMenusTest, WindowAndBarsComeBackAsTheyWereLeft)

@@ -1,10 +1,13 @@
 #include "app/ScreenFactory.h"
 #include "controls/CMDITabCtrl.h"
+#include "data/CPbxDataManager.h"
+#include "data/Items.h"
 #include "framework/CScreenManager.h"
 #include "framework/CScreenRegistry.h"
 #include "framework/ScreenTable.h"
 #include "framework/ScreenTitles.h"
 #include "tests/app/support/FrameFixture.h"
+#include "tests/framework/support/FormControls.h"
 #include "tests/support/Wait.h"
 #include "texts/Common.h"
 
@@ -34,7 +37,9 @@ TEST_F(ScreenWindowsTest, EachClassOpensUnderItsOwnNumberAndUnchanged)
     StartConnected();
     const CMDITabCtrl& tabs = *m_frame->findChild<CMDITabCtrl*>();
     for (const ScreenNumber screen : AllScreens()) {
-        if (!IsOffered(screen, GetConsole().Variant()) || !CreateScreen(GetConsole(), screen))
+        const auto made = CreateScreen(GetConsole(), screen);
+        EXPECT_EQ(made ? made->Screen() : None, screen == PayTone ? None : screen);
+        if (!qvhr::IsOffered(screen, GetConsole().Variant()))
             continue;
         const QMdiSubWindow& window = OpenWindow(screen);
         EXPECT_EQ(window.windowTitle(), FormatProgramTitle(GetConsole(), screen));
@@ -67,6 +72,37 @@ TEST_F(ScreenWindowsTest, AScreenKeepsItsFocusAndItsTabWhileAnotherIsInFront)
     m_frame->MdiArea().setActiveSubWindow(timers);
     EXPECT_EQ(QApplication::focusWidget(), &Control(*timers, 1096));
     EXPECT_EQ(m_frame->findChild<CMDITabCtrl*>()->FindTab(timers), 0);
+}
+
+TEST_F(ScreenWindowsTest, AScreenThatWasLeftInACellEditorComesBackToThatCell)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&StartWithNewData()));
+    QMdiSubWindow& other = OpenWindow(TRSClass);
+    QMdiSubWindow& codes = OpenWindow(SysCarrier);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_7})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    m_frame->MdiArea().setActiveSubWindow(&other);
+    ASSERT_EQ(WindowCount(), 2);
+    m_frame->MdiArea().setActiveSubWindow(&codes);
+    EXPECT_EQ(FocusedCell(codes), (Cell{101, 1}));
+    EXPECT_EQ(CellText(codes, {101, 1}), "7");
+}
+
+TEST_F(ScreenWindowsTest, ApplyingAllScreensKeepsWhatAnEarlierOneWroteToASharedItem)
+{
+    constexpr int AptMode = 1031;
+    constexpr int AptPort = 1036;
+    StartWithNewData();
+    Pick(OpenScreen(ExtGroup), {101, 0, 0}, 1);
+    // Two voice mail jacks get an extension group of their own.
+    Click(OpenScreen(SysMain), AptMode);
+    Pick(OpenScreen(SysMain), AptPort, 2);
+    ASSERT_TRUE(GetConsole().Screens().ApplyAllScreens());
+
+    ItemSet stored{item::ExtensionGroup};
+    ASSERT_EQ(GetConsole().Data().GetData(stored), DataResult::Done);
+    EXPECT_EQ(stored.Number(PlaceOf(item::ExtensionGroup, 0)), 2);
+    EXPECT_EQ(stored.Number(PlaceOf(item::ExtensionGroup, 3)), 8);
 }
 
 TEST_F(ScreenWindowsTest, AFailedReadLeavesNoWindow)

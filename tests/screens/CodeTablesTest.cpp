@@ -32,6 +32,10 @@ TEST_F(CodeTablesTest, AShortAccountCodeIsRefusedAtItsCell)
     auto& screen = Open<CViewSysAccountCodes>();
     TypeInto(screen, {102, 6}, "123");
     TypeInto(screen, {100, 0}, "4711");
+    EXPECT_EQ(screen.OnQueryUnchanged(), ScreenState::Invalid);
+    EXPECT_EQ(FocusedCell(screen), (Cell{102, 6}));
+
+    TypeInto(screen, {100, 1}, "4712");
     ExpectMessage("01209301");
     EXPECT_EQ(Apply(screen), Commands{});
     EXPECT_EQ(FocusedCell(screen), (Cell{102, 6}));

@@ -26,7 +26,7 @@ CChildFrame::CChildFrame(Console& console, QMdiArea& area, std::unique_ptr<CView
     connect(m_view, &CViewFormBase::ActivationRequested, this, [this] { ActivateMdiChild(*m_view); });
     connect(this, &QMdiSubWindow::windowStateChanged, m_view, [this](Qt::WindowStates before, Qt::WindowStates now) {
         if ((before ^ now).testFlag(Qt::WindowActive))
-            m_view->OnActivateView();
+            m_view->OnActivateView(now.testFlag(Qt::WindowActive));
     });
 }
 

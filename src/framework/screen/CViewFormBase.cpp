@@ -119,13 +119,24 @@ bool CViewFormBase::OnExternalOkApply(Commit commit)
 
 ScreenState CViewFormBase::OnQueryUnchanged()
 {
-    return StateFor(Checks::OnQuery);
+    const ScreenState state = StateFor(Checks::OnQuery);
+    if (state == ScreenState::Invalid)
+        PointAt(Check(Outgoing()).value());
+    return state;
 }
 
 void CViewFormBase::OnReactivate(int itemKey)
 {
     emit ActivationRequested();
     ShowItem(itemKey);
+}
+
+void CViewFormBase::OnActivateView(bool active)
+{
+    m_form->EndEditing();
+    // The frame gives the focus back to whatever had it, but a cell's editor has gone by then.
+    if (active)
+        m_form->FocusEditedGrid();
 }
 
 void CViewFormBase::OnDataItemChanged(const ChangeNotice& notice)
@@ -337,6 +348,11 @@ void CViewFormBase::Object(const Objection& objection, Commit commit)
 {
     const MessageCode code = objection.code.For(commit);
     Warn(objection.text, code.Value() != 0 ? std::optional(code) : std::nullopt);
+    PointAt(objection);
+}
+
+void CViewFormBase::PointAt(const Objection& objection)
+{
     if (const auto* place = std::get_if<Place>(&objection.focus))
         m_form->FocusPlace(*place);
     else

@@ -42,11 +42,12 @@ public:
 
     // True when the changes were written, or there were none.
     virtual bool OnExternalOkApply(Commit commit);
+    // Shows no message, but an entry that breaks a rule gets the focus.
     ScreenState OnQueryUnchanged();
     void OnCancelRequest() { OnFormCancel(); }
     void OnReactivate(int itemKey);
     // When the screen's frame becomes the active one, or stops being it.
-    void OnActivateView() { m_form->EndEditing(); }
+    void OnActivateView(bool active);
     void OnDataItemChanged(const ChangeNotice& notice);
     void OnLanguageChanged();
 
@@ -101,6 +102,7 @@ private:
     bool Save(Commit commit);
     std::optional<Objection> Examine(const ItemSet& outgoing, Checks occasion) const;
     void Object(const Objection& objection, Commit commit);
+    void PointAt(const Objection& objection);
     bool Write(const ItemSet& outgoing, Commit commit);
     bool Succeeded(DataResult result, StepCode step);
     void ReportClosed();

@@ -97,6 +97,12 @@ bool Form::FocusPlace(const Place& place)
     return FocusIf([&place](const FieldKeys& keys) { return keys.place == place; });
 }
 
+void Form::FocusEditedGrid()
+{
+    if (m_editedGrid)
+        m_editedGrid->setFocus();
+}
+
 const TextTable& Form::Texts() const
 {
     return m_console.Texts();
@@ -190,7 +196,9 @@ void Form::OnFocusChanged(QWidget* focus)
     const auto holder = std::find_if(m_parts.rbegin(), m_parts.rend(),
                                      [focus](const auto& part) { return part->Widget().isAncestorOf(focus); });
     emit HintChanged((*holder)->HintKey());
-    if (!qobject_cast<QAbstractScrollArea*>(&(*holder)->Widget()))
+    auto* grid = qobject_cast<CGridControl*>(&(*holder)->Widget());
+    m_editedGrid = focus != grid ? grid : nullptr;
+    if (!grid)
         ScrollControlIntoView(*focus);
 }
 

@@ -42,6 +42,8 @@ public:
     bool FocusItem(int key); // by hint key, or else by control id
     bool FocusControl(int control);
     bool FocusPlace(const Place& place);
+    // Does nothing unless the focus left the form from the editor of a cell.
+    void FocusEditedGrid();
 
     // A dialog that the form or its screen runs keeps the event loop turning, and neither may be deleted under it.
     [[nodiscard]] auto Busy()
@@ -96,6 +98,7 @@ private:
     FormSection* m_body;
     std::vector<FormGrid*> m_grids;
     std::map<std::optional<Place>, QButtonGroup*> m_radioGroups;
+    QWidget* m_editedGrid = nullptr;
     int m_busy = 0;
     bool m_clearingMarks = false;
 };
