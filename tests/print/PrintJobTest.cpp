@@ -1,6 +1,8 @@
 #include "print/CPrintJob.h"
 
 #include "base/CFileAccess.h"
+#include "comm/CClsCommunication.h"
+#include "connection/CDlgDataGetting.h"
 #include "data/CPbxDataManager.h"
 #include "data/Items.h"
 #include "framework/CScreenCustomizeTable.h"
@@ -258,6 +260,21 @@ TEST_F(PrintJob, AFailedReadPrintsNothing)
     Job().PrintScreen(ScreenNumber::SysAccountCodes);
     ASSERT_TRUE(WaitUntil([&] { return reported.has_value(); }));
     EXPECT_EQ(reported->status, 175);
+    EXPECT_FALSE(HasPrinted());
+}
+
+TEST_F(PrintJob, ACancelledReadEndsTheJobWithoutAMessage)
+{
+    Connect();
+    AcceptPrinter();
+    Pbx().Inject({.kind = FaultKind::Silence, .step = Step::ShowBlock, .skip = 2});
+    ExpectDialog<CDlgDataGetting>([this](CDlgDataGetting&) {
+        ASSERT_TRUE(WaitUntil([this] { return Pbx().AllFaultsSpent(); }));
+        // The dialog runs hidden, so there is no button to press.
+        EXPECT_TRUE(GetConsole().Comm().DemandStopShowData());
+        Line().Send(Pbx().Repeat());
+    });
+    Job().PrintScreen(ScreenNumber::SpeedDial);
     EXPECT_FALSE(HasPrinted());
 }
 

@@ -1,8 +1,9 @@
 // The shipped print format file against the builders, the tag rules and the texts.
 #include "tests/print/support/PrintedPages.h"
 
-#include "data/Items.h"
+#include "data/ItemTable.h"
 #include "framework/CAppSettings.h"
+#include "framework/ScreenCatalog.h"
 #include "platform/Files.h"
 #include "print/device/PdfPrinter.h"
 #include "print/pages/PagePainter.h"
@@ -17,14 +18,15 @@
 namespace qvhr::test {
 namespace {
 
-// A PBX for each set of keys that the screen has.
+// A PBX for each set of keys that the screen has, and the two models that have tables of their own.
 std::vector<PbxVariant> VariantsOf(const PageBuilder& builder)
 {
     std::vector<PbxVariant> variants;
     std::set<QStringList> seen;
     for (ModelCode model = 0; model < ModelCount; ++model) {
         for (const PbxType type : {PbxType::Base, PbxType::Larger}) {
-            if (seen.insert(builder.KeysFor({model, type})).second)
+            const bool hasOwnTables = builder.screen == ScreenNumber::ExtMain && (model == 1 || model == 14);
+            if (seen.insert(builder.KeysFor({model, type})).second || hasOwnTables)
                 variants.push_back({model, type});
         }
     }
@@ -70,6 +72,20 @@ ItemSet WithEveryNumber(ItemSet items, const PageBuilder& builder, int number)
     return items;
 }
 
+ItemSet WithFullTexts(ItemSet items, const PageBuilder& builder)
+{
+    for (const ItemId id : builder.items) {
+        ForEachPlace(id, [&](Place place, int, int field) {
+            const bool isName = SpecOf(id).layout.fields.at(field).isName;
+            // The text of a key shares its bytes with the key's number.
+            const bool isOtherKey = SpecOf(id).command.keysPerOwner > 0 && items.Number(PlaceOf(id)) != TextKeyType;
+            if (place.storage == Storage::Text && !isOtherKey)
+                items.SetText(place, std::string(place.width, isName ? 'M' : '8'));
+        });
+    }
+    return items;
+}
+
 using ShippedFormat = ConsoleFixture;
 
 TEST_F(ShippedFormat, IsValidAndHoldsJustTheBuildersPages)
@@ -90,21 +106,57 @@ TEST_F(ShippedFormat, IsValidAndHoldsJustTheBuildersPages)
     EXPECT_EQ(used.size(), 81U);
 }
 
-TEST_F(ShippedFormat, EveryTagAndTextIsKnownAndFitsItsCellAndSheet)
+TEST_F(ShippedFormat, EverySettingOfAModelIsPrintedAndNoTagOrTextIsUnknown)
+{
+    for (ModelCode model = 0; model < ModelCount; ++model) {
+        SCOPED_TRACE(model);
+        const ItemSet defaults = DefaultItems(model);
+        std::map<ScreenNumber, QString> printed;
+        for (const PageBuilder& builder : AllPageBuilders()) {
+            for (const FilledCell& cell : CellsOf(builder, defaults, {model})) {
+                EXPECT_FALSE(cell.text.contains('%') || cell.text.contains("lng(") ||
+                             cell.text.contains("is not found"))
+                    << cell.text.toStdString();
+                printed[builder.screen] += cell.text;
+            }
+        }
+        // The voice mail ports are printed with DTMF integration only.
+        ItemSet withDtmf = defaults;
+        withDtmf.SetNumber(PlaceOf(item::VoiceMailDtmf), 1);
+        for (const FilledCell& cell : CellsOf(*FindPageBuilder(ScreenNumber::SysMain), withDtmf, {model}))
+            printed[ScreenNumber::SysMain] += cell.text;
+
+        for (const ScreenCatalogEntry& entry : ExportCatalog({model})) {
+            // These pages name runs of program numbers, and the clock is not printed.
+            if (entry.screen == ScreenNumber::ARSRoutePlan || entry.screen == ScreenNumber::DISAAutoAttendant ||
+                entry.screen == ScreenNumber::SysDateTime)
+                continue;
+            const QString program = GetConsole().GetText(entry.label);
+            EXPECT_TRUE(printed[entry.screen].contains(program)) << program.toStdString();
+        }
+    }
+}
+
+TEST_F(ShippedFormat, TheLongestValuesFitTheirCellAndSheet)
 {
     QFont font = GetConsole().Settings().GetFont();
     font.setPointSize(8);
     PdfPrinter printer({});
     const QFontMetrics metrics(font, &printer.Device());
     const ItemSet defaults = DefaultItems();
+    std::set<std::tuple<QString, int, int>> measured;
 
     ForEachVariant([&](const PageBuilder& builder, PbxVariant variant) {
-        for (const FilledCell& cell : CellsOf(builder, defaults, variant)) {
-            SCOPED_TRACE(cell.text.toStdString());
-            EXPECT_FALSE(cell.text.contains('%') || cell.text.contains("lng(") || cell.text.contains("is not found"));
-            EXPECT_TRUE(QRect({}, TestPaper.dots).contains(cell.frame));
-            const QRect area = TextArea(cell, TestPaper);
-            EXPECT_TRUE(cell.text.isEmpty() || area.contains(metrics.boundingRect(area, Qt::TextWordWrap, cell.text)));
+        // Modes 1 to 3 are those that bring an extension's name or a text with them.
+        for (const int mode : {0, 1, 2, 3}) {
+            const ItemSet items = WithFullTexts(WithEveryNumber(defaults, builder, mode), builder);
+            for (const FilledCell& cell : CellsOf(builder, items, variant)) {
+                const QRect area = TextArea(cell, TestPaper);
+                const bool fits = cell.text.isEmpty() ||
+                                  !measured.emplace(cell.text, area.width(), area.height()).second ||
+                                  area.contains(metrics.boundingRect(area, Qt::TextWordWrap, cell.text));
+                EXPECT_TRUE(fits && QRect({}, TestPaper.dots).contains(cell.frame)) << cell.text.toStdString();
+            }
         }
     });
 }

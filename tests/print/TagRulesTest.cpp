@@ -83,6 +83,8 @@ TEST_F(TagRules, ValuesArePrintedByTheirRule)
          {{coKey(field::Mode), 2}, {coKey(field::Value), 1}},
          "Front desk ( 11)"},
         {"ExtDss", {"%dsslabel", 2, 6, {1}}, {{dssKey(field::Mode), 6}, {dssKey(field::Value), 2}}, "Ext. 12"},
+        {"ExtDss", {"%dssbutton", 2, 5, {1}}, {{dssKey(field::Mode), 18}}, "Type 18"},
+        {"ExtDss", {"%dsslabel", 2, 6, {1}}, {}, ""},
         {"CoLineMode",
          {"%ndata", 3},
          {{PlaceOf(item::CoModeNight, 1, field::Mode), 1}, {PlaceOf(item::CoModeNight, 1, field::Value), 2}},

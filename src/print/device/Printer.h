@@ -28,7 +28,8 @@ public:
     Paper GetPaper();
 };
 
-// The printers that the system knows.
+// The printers that the system knows. Not in platform/, because Qt's printer classes bring the widgets with them and
+// QVHRCOMM links that layer.
 class Printers
 {
 public:

@@ -37,6 +37,14 @@ const char* FindAttribute(const XML_Char** attributes, std::string_view name)
     return nullptr;
 }
 
+CPrintTable ReadTable(const XML_Char** attributes)
+{
+    CPrintTable table;
+    for (const QString& model : QString(FindAttribute(attributes, "models")).split(' ', Qt::SkipEmptyParts))
+        table.models.push_back(model.toInt());
+    return table;
+}
+
 CPrintCell ReadCell(const XML_Char** attributes)
 {
     CPrintCell cell;
@@ -100,7 +108,7 @@ private:
             if (const char* condition = FindAttribute(attributes, "cond"))
                 m_enabled = Evaluate(condition).value_or(m_enabled);
         } else if (name == "table" && m_inPage) {
-            m_page.tables.emplace_back();
+            m_page.tables.push_back(ReadTable(attributes));
         } else if (name == "tr" && m_inPage && m_enabled && !m_page.tables.empty()) {
             m_page.tables.back().rows.emplace_back();
         } else if (name == "td" && m_inPage && m_enabled && LastRow()) {

@@ -1,6 +1,8 @@
 // One page of the print format file: tables of rows of cells.
 #pragma once
 
+#include "base/ConsoleTypes.h"
+
 #include <QString>
 
 #include <map>
@@ -25,6 +27,7 @@ struct CPrintRow {
 
 struct CPrintTable {
     std::vector<CPrintRow> rows;
+    std::vector<ModelCode> models; // on which it is printed; empty for all
 };
 
 struct CPrintPageFormat {

@@ -1,5 +1,6 @@
 // The table behind AllPageBuilders.
 #include "data/Items.h"
+#include "framework/screen/ExtensionRows.h"
 #include "print/pages/AttendantLines.h"
 #include "print/pages/PageBuilders.h"
 #include "print/pages/SmsLists.h"
@@ -104,7 +105,7 @@ std::vector<PageBuilder> ExtensionBuilders()
           {{"ExtPTHRCP1", "ExtPTHRCP2"}, {}, LargerPbx},
           {{"ExtPTP1", "ExtPTP2_JP"}, {14}},
           {{"ExtPTP1", "ExtPTP2"}}}},
-        {Screen::ExtFlexible, Labelled({CoKeys, FeatureKeys, MessageKeys}), Key("ExtFlexibleBtn"), 8},
+        {Screen::ExtFlexible, Labelled({CoKeys, FeatureKeys, MessageKeys}), Key("ExtFlexibleBtn"), ShownExtensions},
         {Screen::ExtDSS, Labelled({DssConsolePort, DssPairedExtension, DssKeys, DssFeatureKeys}),
          KeyExcept("ExtDss", 14, "_JP"), 2},
         {Screen::ExtGroup, Labelled({ExtensionGroup, GroupHunting, GroupHuntingType, GroupPickup}),
@@ -114,13 +115,12 @@ std::vector<PageBuilder> ExtensionBuilders()
 
 std::vector<PageBuilder> CoLineBuilders()
 {
-    constexpr int CoLines = 3;
     return {
         {Screen::CoLineMode, Labelled({CoModeDay, CoModeNight, CoModeLunch}), Key("CoLineMode")},
         {Screen::COIncoming,
          Labelled({CoRingDay, CoRingNight, CoRingLunch, CoRingDelayDay, CoRingDelayNight, CoRingDelayLunch,
                    CoOutgoingDay, CoOutgoingNight, CoOutgoingLunch}),
-         Key("CoInOut"), CoLines},
+         Key("CoInOut"), ShownCoLines},
         {Screen::CODetail,
          {CoConnection, CoDialMode, CoPulseSpeed, CoHostAccessCodes, CoGroup, CoPauseTime, CoFlashTime, CoLocalAccess,
           CoCpcTime, CoCpcOutgoing, CoDisconnectTime, CoRingPattern, CoReverseDetection, CoReject},
@@ -128,9 +128,9 @@ std::vector<PageBuilder> CoLineBuilders()
         {Screen::CODRD,
          Labelled({CoDrd, CoDrd2RingPattern, CoDrd2RingDay, CoDrd2RingNight, CoDrd2RingLunch, CoDrd3RingPattern,
                    CoDrd3RingDay, CoDrd3RingNight, CoDrd3RingLunch}),
-         Key("CoDRD"), CoLines, 2},
+         Key("CoDRD"), ShownCoLines, 2},
         {Screen::COLocalCarrier, Labelled({CoLocalCarrierSignal, CoLocalCarrierDial, CoLocalCarrierExtensions}),
-         Key("CoLocalCarrier"), CoLines},
+         Key("CoLocalCarrier"), ShownCoLines},
     };
 }
 

@@ -1,6 +1,8 @@
 #include "print/pages/SmsLists.h"
 
 #include "data/Items.h"
+#include "framework/PbxVariant.h"
+#include "framework/screen/ExtensionRows.h"
 #include "texts/Sms.h"
 
 #include <functional>
@@ -8,8 +10,10 @@
 namespace qvhr {
 namespace {
 
-constexpr int CoLines = 3;
-constexpr int Extensions = 8;
+QString FormatSmsExtensionLine(const ScreenValues& values, int extension)
+{
+    return values.texts.Format(text::SmsJackCell, extension + 1, values.ExtensionNumber(extension));
+}
 
 // A record whose location does not exist joins no list.
 ScreenValues::SmsLists SortByLocation(const ScreenValues& values, ItemId locations, int records,
@@ -28,11 +32,10 @@ ScreenValues::SmsLists SortByLocation(const ScreenValues& values, ItemId locatio
 
 int ListSmsLocations(ScreenValues& values)
 {
-    values.smsCoLines = SortByLocation(values, item::SmsCoLocation, CoLines,
+    values.smsCoLines = SortByLocation(values, item::SmsCoLocation, ShownCoLines,
                                        [&](int line) { return values.texts.Format(text::SmsCoLine, line + 1); });
-    values.smsExtensions = SortByLocation(values, item::SmsExtensionLocation, Extensions, [&](int extension) {
-        return values.texts.Format(text::SmsJackCell, extension + 1, values.ExtensionNumber(extension));
-    });
+    values.smsExtensions = SortByLocation(values, item::SmsExtensionLocation, ShownExtensions,
+                                          [&](int extension) { return FormatSmsExtensionLine(values, extension); });
     return 1;
 }
 

@@ -94,7 +94,8 @@ Choices DssKeyTypes()
 {
     return {{2, text::DssKeyType2},   {6, text::DssKeyType6},   {7, text::DssKeyType7},   {8, text::DssKeyType8},
             {9, text::DssKeyType9},   {11, text::DssKeyType11}, {12, text::DssKeyType12}, {13, text::DssKeyType13},
-            {14, text::DssKeyType14}, {15, text::DssKeyType15}, {16, text::DssKeyType16}};
+            {14, text::DssKeyType14}, {15, text::DssKeyType15}, {16, text::DssKeyType16}, {17, text::KeyType17},
+            {18, text::KeyType18}};
 }
 
 Rule DssKeyLabel(const Source& key)
@@ -103,7 +104,7 @@ Rule DssKeyLabel(const Source& key)
                             {{2, 6, 16}, KeyExtension(key, text::KeyExtensionPrefix)},
                             {{11, 12, 15}, KeyExtension(key, text::KeyOtherExtensionPrefix)},
                             KeyText(key),
-                            {{7, 8, 9, 13, 14}, Blank()},
+                            {{7, 8, 9, 13, 14, 17, 18}, Blank()},
                         });
 }
 

@@ -7,9 +7,9 @@
 
 namespace qvhr::test {
 
-ItemSet DefaultItems()
+ItemSet DefaultItems(ModelCode model)
 {
-    ItemSet items = MakeDefaultImage(0).Items();
+    ItemSet items = MakeDefaultImage(model).Items();
     for (const ItemId id : FindPageBuilder(ScreenNumber::PayTone)->items)
         items.Add(id);
     return items;

@@ -9,7 +9,7 @@ namespace qvhr::test {
 inline constexpr Paper TestPaper{SmallestPaper, {6378, 4488}};
 
 // The default programming, together with the pay tone items, which no system data holds.
-ItemSet DefaultItems();
+ItemSet DefaultItems(ModelCode model = 0);
 
 // Through the shipped format file. Throws when a page cannot be read.
 std::vector<FilledPage> PagesOf(ScreenNumber screen, const ItemSet& items, PbxVariant variant = {});
