@@ -15,6 +15,7 @@
 #include "framework/HelpLauncher.h"
 #include "framework/Messages.h"
 #include "framework/ScreenLayoutFile.h"
+#include "framework/screen/CViewFormBase.h"
 #include "platform/Clock.h"
 #include "texts/Common.h"
 #include "texts/Shell.h"
@@ -24,6 +25,7 @@
 #include <QMdiArea>
 #include <QScreen>
 #include <QSessionManager>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -152,6 +154,15 @@ void CMainFrame::BindCommands()
 
     m_commands.Bind(Command::Help, [this] { m_console.Help().ShowHelpIndex(); });
     m_commands.Bind(Command::About, [this] { OnAbout(); });
+    new QShortcut(Qt::Key_F1, this, this, [this] { OnHelpKey(); });
+}
+
+void CMainFrame::OnHelpKey()
+{
+    if (CViewFormBase* screen = m_console.Registry().GetActiveScreen())
+        screen->OnFormHelp();
+    else
+        m_console.Help().ShowHelpIndex();
 }
 
 void CMainFrame::SetUpNavigationBar()

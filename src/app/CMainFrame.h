@@ -48,6 +48,7 @@ private:
     void OnWorkStateChanged();
     void OnProgramList();
     void OnAbout();
+    void OnHelpKey();
     void OnCommitData(QSessionManager& session);
     bool ConfirmExit();
     void SaveLayout();
