@@ -6,6 +6,8 @@
 #include "app/dialogs/ProgramGrid.h"
 #include "base/Settings.h"
 #include "framework/CScreenCustomizeTable.h"
+#include "framework/CScreenManager.h"
+#include "framework/CScreenRegistry.h"
 #include "framework/CheckTree.h"
 #include "framework/ScreenLayoutFile.h"
 #include "framework/ScreenTable.h"
@@ -112,6 +114,14 @@ TEST_F(ShellDialogsTest, TheProgramListFindsASettingAndJumpsToIt)
     Click(list, 1083);
     ASSERT_TRUE(IsOpen(ScreenNumber::SysTimers));
     EXPECT_TRUE(Control<QLabel>(*m_frame, 1013).text().endsWith(title));
+
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    GetConsole().Screens().OpenScreen(ScreenNumber::TRSClass, 101);
+    m_frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
+    EXPECT_TRUE(Control<QLabel>(*GetConsole().Registry().GetActiveScreen(), 1013).text().startsWith('['))
+        << "a screen without an editor shows the hint too";
 
     TypeInto(list, 1157, "no such setting");
     Click(list, 1084);

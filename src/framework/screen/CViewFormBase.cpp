@@ -182,7 +182,9 @@ void CViewFormBase::ShowItem(int key)
 {
     if (m_form->FocusItem(key))
         return;
-    m_form->FocusFirst();
+    // Left to itself the focus would go to a button, which empties the hint line.
+    if (!m_form->FocusFirst())
+        setFocus();
     // An item that is greyed just now still tells the user where it is programmed.
     if (FindCatalogEntry(m_console.Variant(), m_screen, key))
         ShowItemHint(key);
