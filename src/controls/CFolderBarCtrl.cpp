@@ -48,24 +48,36 @@ void CFolderBarCtrl::InsertFolder(const QString& text, int position, int data, c
     m_folders.insert(m_folders.begin() + position, {text, icon, data, {}});
     if (position <= m_view.folder)
         Rewind();
-    update();
+    PlaceChildren();
 }
 
 void CFolderBarCtrl::RemoveFolder(int folder)
 {
     CheckIndex(folder, GetFolderCount());
+    if (QWidget* child = m_folders[folder].child)
+        child->hide();
     m_folders.erase(m_folders.begin() + folder);
     if (folder <= m_view.folder) {
         m_view.folder = std::max(0, folder - 1);
         Rewind();
     }
     EndPress();
+    PlaceChildren();
 }
 
 void CFolderBarCtrl::SetFolderText(int folder, const QString& text)
 {
     m_folders.at(folder).text = text;
     update();
+}
+
+void CFolderBarCtrl::SetFolderChild(int folder, QWidget& child)
+{
+    if (QWidget* former = std::exchange(m_folders.at(folder).child, &child))
+        former->hide();
+    child.setParent(this);
+    Rewind();
+    PlaceChildren();
 }
 
 void CFolderBarCtrl::SetSelFolder(int folder)
@@ -76,6 +88,7 @@ void CFolderBarCtrl::SetSelFolder(int folder)
     const QPixmap before = animated ? grab() : QPixmap();
     const int previous = std::exchange(m_view.folder, folder);
     Rewind();
+    PlaceChildren();
     if (animated)
         Slide(before, previous);
     emit FolderSelected(folder);
@@ -167,6 +180,7 @@ void CFolderBarCtrl::paintEvent(QPaintEvent*)
 void CFolderBarCtrl::resizeEvent(QResizeEvent*)
 {
     delete m_slide;
+    PlaceChildren();
 }
 
 void CFolderBarCtrl::mousePressEvent(QMouseEvent* event)
@@ -272,6 +286,17 @@ void CFolderBarCtrl::Rewind()
     EndPress();
 }
 
+void CFolderBarCtrl::PlaceChildren()
+{
+    for (int folder = 0; folder < GetFolderCount(); ++folder) {
+        if (QWidget* child = m_folders[folder].child) {
+            child->setGeometry(Layout().inside);
+            child->setVisible(folder == m_view.folder);
+        }
+    }
+    update();
+}
+
 void CFolderBarCtrl::Slide(const QPixmap& before, int previousFolder)
 {
     const FolderBarLayout layout = Layout();
@@ -304,7 +329,7 @@ void CFolderBarCtrl::TrackPointer(QPoint point)
 {
     const FolderBarLayout layout = Layout();
     m_marks.hot = layout.HitTest(point);
-    if (m_marks.pressed.part == FolderBarHit::Item && m_marks.hot != m_marks.pressed)
+    if (m_itemDragging && m_marks.pressed.part == FolderBarHit::Item && m_marks.hot != m_marks.pressed)
         m_dragging = true;
 
     if (m_dragging) {
@@ -331,7 +356,8 @@ void CFolderBarCtrl::ChooseItem(int item)
 {
     if (!IsValidItem(item))
         return;
-    m_marks.chosenItem = m_marks.focusItem = item;
+    m_marks.focusItem = item;
+    m_marks.chosenItem = m_selectionHighlight ? item : -1;
     update();
     emit ItemClicked(item);
 }
@@ -351,7 +377,7 @@ void CFolderBarCtrl::MoveItem(int item, int gap)
 
 void CFolderBarCtrl::FocusItem(int item)
 {
-    if (!IsValidItem(item))
+    if (item < 0 || item >= std::ssize(Layout().items))
         return;
     m_marks.focusItem = item;
     m_view.firstItem = std::min(m_view.firstItem, item);

@@ -24,6 +24,8 @@ public:
     void InsertFolder(const QString& text, int position, int data, const QIcon& icon = {});
     void RemoveFolder(int folder);
     void SetFolderText(int folder, const QString& text);
+    // The folder shows the widget instead of items. It becomes a child of the bar.
+    void SetFolderChild(int folder, QWidget& child);
     int GetFolderCount() const { return static_cast<int>(m_folders.size()); }
     int GetFolderData(int folder) const { return m_folders.at(folder).data; }
     const std::vector<FolderBarFolder>& Folders() const { return m_folders; }
@@ -47,6 +49,10 @@ public:
 
     // The pause between the steps of a folder switch; a negative one switches at once. Returns the previous pause.
     std::chrono::milliseconds SetAnimationDelay(std::chrono::milliseconds delay);
+
+    // Both are on at first.
+    void SetItemDragging(bool on) { m_itemDragging = on; }
+    void SetSelectionHighlight(bool on) { m_selectionHighlight = on; }
 
     // Asked before a dragged item is moved. Without a check every move is made.
     void SetMoveCheck(std::function<bool(int folder, int item)> check) { m_moveCheck = std::move(check); }
@@ -76,6 +82,7 @@ protected:
 
 private:
     void Rewind();
+    void PlaceChildren();
     void Slide(const QPixmap& before, int previousFolder);
     void Scroll(FolderBarHit::Part arrow);
     void TrackPointer(QPoint point);
@@ -88,6 +95,8 @@ private:
     std::vector<FolderBarFolder> m_folders;
     FolderBarView m_view;
     FolderBarMarks m_marks;
+    bool m_itemDragging = true;
+    bool m_selectionHighlight = true;
     bool m_dragging = false;
     int m_wheelAngle = 0;
     QTimer m_arrowRepeat;

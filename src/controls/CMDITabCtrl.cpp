@@ -2,6 +2,7 @@
 
 #include <QDragEnterEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -130,11 +131,11 @@ void CMDITabCtrl::dragMoveEvent(QDragMoveEvent* event)
 void CMDITabCtrl::AddTab(QMdiSubWindow& window)
 {
     // A window is hidden for a moment when it is maximised or restored, and then gets its old place back.
-    std::erase(m_everShown, nullptr);
-    auto place = std::find(m_everShown.begin(), m_everShown.end(), &window);
-    if (place == m_everShown.end())
-        place = m_everShown.emplace(place, &window);
-    const auto tab = std::count_if(m_everShown.begin(), place, [this](auto older) { return FindTab(older) >= 0; });
+    std::erase(m_places, nullptr);
+    auto place = std::find(m_places.begin(), m_places.end(), &window);
+    if (place == m_places.end())
+        place = m_places.emplace(place, &window);
+    const auto tab = std::count_if(m_places.begin(), place, [this](auto older) { return FindTab(older) >= 0; });
     m_windows.emplace(m_windows.begin() + tab, &window);
     insertTab(static_cast<int>(tab), GetTabTitle(window));
 }
@@ -143,6 +144,8 @@ void CMDITabCtrl::RemoveTab(int tab)
 {
     m_windows.erase(m_windows.begin() + tab);
     removeTab(tab);
+    // One that stays hidden for longer gives its place up, and comes back at the end of the row.
+    QTimer::singleShot(0, this, [this] { m_places = m_windows; });
 }
 
 void CMDITabCtrl::Activate(int tab)

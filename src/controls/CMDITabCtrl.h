@@ -43,8 +43,8 @@ private:
 
     QMdiArea& m_area;
     std::vector<QPointer<QMdiSubWindow>> m_windows; // in the order of the tabs
-    std::vector<QPointer<QMdiSubWindow>> m_everShown;
-    bool m_following = false; // the selection is being changed by the program, not the user
+    std::vector<QPointer<QMdiSubWindow>> m_places;  // the same with those that were hidden just now
+    bool m_following = false;                       // the selection is being changed by the program, not the user
 };
 
 } // namespace qvhr

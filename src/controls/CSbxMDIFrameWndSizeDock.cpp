@@ -75,15 +75,27 @@ void CSbxMDIFrameWndSizeDock::FloatControlBarInMDIChild(CSbxSizeControlBar& bar,
 {
     CSbxMDIFloatWnd* window = FloatWindowOf(bar);
     if (!window) {
+        QMdiSubWindow* active = m_mdiArea->currentSubWindow();
         window = new CSbxMDIFloatWnd(bar);
         m_mdiArea->addSubWindow(window);
         window->show();
+        // Showing activates the window, but the user is still at work in the other one.
+        if (active)
+            m_mdiArea->setActiveSubWindow(active);
         // The area has just gained the bar's place.
         layout()->activate();
     }
     const QSize room = (m_mdiArea->viewport()->size() - LeastVisibleCorner).expandedTo({0, 0});
     const QPoint inArea = m_mdiArea->viewport()->mapFromGlobal(point);
     window->move(std::clamp(inArea.x(), 0, room.width()), std::clamp(inArea.y(), 0, room.height()));
+}
+
+void CSbxMDIFrameWndSizeDock::ToggleMDIFloat(CSbxSizeControlBar& bar)
+{
+    if (const CSbxMDIFloatWnd* window = FloatWindowOf(bar))
+        FloatControlBar(bar, window->mapToGlobal(QPoint()));
+    else
+        FloatControlBarInMDIChild(bar, bar.mapToGlobal(QPoint()));
 }
 
 CSbxMDIFloatWnd* CSbxMDIFrameWndSizeDock::FloatWindowOf(const CSbxSizeControlBar& bar) const

@@ -28,6 +28,8 @@ public:
     // Both take a point on the screen. An MDI child is kept far enough inside the area to be taken hold of.
     void FloatControlBar(CSbxSizeControlBar& bar, QPoint point);
     void FloatControlBarInMDIChild(CSbxSizeControlBar& bar, QPoint point);
+    // Floats the bar where it is: as an MDI child, or in a frame of its own if it is one already.
+    void ToggleMDIFloat(CSbxSizeControlBar& bar);
 
 private:
     CSbxMDIFloatWnd* FloatWindowOf(const CSbxSizeControlBar& bar) const;

@@ -3,7 +3,11 @@
 
 #include <QDockWidget>
 
+#include <optional>
+
 namespace qvhr {
+
+class CSbxMDIFrameWndSizeDock;
 
 class CSbxSizeControlBar : public QDockWidget
 {
@@ -21,11 +25,26 @@ public:
     int DockedWidth() const { return m_dockedWidth; }
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class CSbxMDIFrameWndSizeDock;
 
+    struct Place {
+        Qt::DockWidgetArea side;
+        int dockedWidth;
+        std::optional<QRect> floating;
+    };
+
+    CSbxMDIFrameWndSizeDock* Frame() const;
+    void BeginDrag();
+    void EndDrag();
+    void CancelDrag();
+
+    std::optional<Place> m_beforeDrag;
     Qt::DockWidgetAreas m_sides;
     int m_dockedWidth = 0;
 };

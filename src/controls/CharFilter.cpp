@@ -19,7 +19,7 @@ QChar DecimalSeparator()
 // The form in which the character is kept, or nothing when no class of the mask admits it.
 std::optional<QChar> KeptForm(CharMask mask, QChar character)
 {
-    if (character.unicode() >= FirstDoubleByte)
+    if (character.unicode() >= FirstDoubleByte || character.category() == QChar::Other_Control)
         return std::nullopt;
     if (mask == CharMask::Any)
         return character;

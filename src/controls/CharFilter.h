@@ -41,7 +41,8 @@ struct CharFilter {
     int maxLength = 0;        // 0 for no limit
     bool leadingMarks = true; // whether a text may begin with a hyphen or a bracket
 
-    // Whether the character belongs to one of the classes. Double-byte characters belong to none, not even to Any.
+    // Whether the character belongs to one of the classes. Double-byte characters belong to none, not even to Any,
+    // and neither do the tabs and line ends that come with a pasted text.
     bool Admits(QChar character) const;
 
     // The admitted characters of the text in their kept form, however many they are.

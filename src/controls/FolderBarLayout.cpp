@@ -17,7 +17,7 @@ constexpr int SmallLabelFlags = Qt::AlignLeft | Qt::AlignVCenter | int{Qt::TextS
 
 constexpr int LargeIconSide = 32;
 constexpr int LargeLabelGap = 3;
-constexpr int LargePadding = 8;
+constexpr int LargePadding = 20;
 constexpr int LargeSpacing = 8;
 constexpr int LargeLabelFlags = Qt::AlignHCenter | Qt::AlignTop | int{Qt::TextWordWrap};
 
@@ -73,6 +73,8 @@ FolderBarLayout::FolderBarLayout(std::span<const FolderBarFolder> folders, const
         headers.emplace_back(0, index * headerHeight + (index > view.folder ? insideHeight : 0), size.width(),
                              headerHeight);
     inside = QRect(0, (view.folder + 1) * headerHeight, size.width(), insideHeight);
+    if (folders[view.folder].child)
+        return;
     items = PlaceItems(folders[view.folder].items, view, inside, font);
 
     if (insideHeight < arrowSide + 2 * Margin)

@@ -3,7 +3,9 @@
 
 #include <QFontMetrics>
 #include <QIcon>
+#include <QPointer>
 #include <QRect>
+#include <QWidget>
 
 #include <span>
 #include <vector>
@@ -21,6 +23,7 @@ struct FolderBarFolder {
     QIcon icon;
     int data = 0;
     std::vector<FolderBarItem> items;
+    QPointer<QWidget> child; // shown in place of the items
 };
 
 // What a folder bar shows of its folders.

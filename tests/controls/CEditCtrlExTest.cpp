@@ -26,6 +26,7 @@ TEST(CharFilter, KeepsEachClassInItsOwnForm)
         QString kept;
     } cases[] = {
         {{CharMask::Any}, "-Café 電話1.2.", "-Café 1.2."},
+        {{CharMask::Any}, "Front\tdesk\r\n", "Frontdesk"},
         {{CharMask::Digits}, "12a٣3", "123"},
         {{CharMask::Hex}, "0afGF9", "0AFF9"},
         {{CharMask{5}}, "12a*#", "12*"},

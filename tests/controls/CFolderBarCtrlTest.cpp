@@ -113,6 +113,9 @@ TEST_F(FolderBar, DraggingMovesAnItemInFrontOfItsTarget)
     Drag(Item(1), {70, bar.Layout().inside.bottom() - 2});
     EXPECT_EQ(Labels(), "en1100: en1104 en1101 en1103 en1102");
 
+    bar.SetItemDragging(false);
+    Drag(Item(3), Item(0));
+    bar.SetItemDragging(true);
     bar.SetMoveCheck([](int, int) { return false; });
     Drag(Item(3), Item(0));
     EXPECT_EQ(Labels(), "en1100: en1104 en1101 en1103 en1102");
@@ -157,6 +160,21 @@ TEST_F(FolderBar, TheMenuOffersTheOtherViewAndLabelsFollow)
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_THAT(viewChosen, ElementsAre(QVariantList{true}));
     EXPECT_EQ(Labels(), "en1100: en long en1102 en1103 en1104");
+}
+
+TEST_F(FolderBar, AFolderCanShowAWidgetInsteadOfItems)
+{
+    auto* child = new QWidget;
+    bar.SetFolderChild(1, *child);
+    EXPECT_FALSE(child->isVisible());
+    Click(Header(1));
+    navigation.resize(200, 300);
+    Settle();
+    EXPECT_TRUE(child->isVisible());
+    EXPECT_EQ(child->geometry(), bar.Layout().inside);
+    EXPECT_TRUE(bar.Layout().items.empty());
+    Click(Header(2));
+    EXPECT_FALSE(child->isVisible());
 }
 
 TEST_F(FolderBar, RemovingFoldersKeepsTheSelectionInRange)

@@ -217,17 +217,27 @@ TEST_F(GridEdit, ListMatchesExactlyAndKeepsATextThatItLacks)
     }
 }
 
-TEST_F(GridEdit, ClickDropsTheListDownAndAChoiceEndsTheEdit)
+TEST_F(GridEdit, KeysEndTheEditFromTheListThatAClickDroppedDown)
 {
-    MakeList(2, 2, {"A", "B", "C"}, 0);
-    ClickCell(grid, 2, 2);
-    QAbstractItemView* entries = List()->view();
-    ASSERT_TRUE(WaitUntil([entries] { return entries->isVisible(); }));
-    QTest::keyClick(entries, Qt::Key_End);
-    QTest::keyClick(entries, Qt::Key_Return);
-    EXPECT_EQ(grid.GetItemText(2, 2), "C");
-    EXPECT_EQ(TakeLog(), "begin 2,2; end 2,2; ended 2,2");
-    EXPECT_TRUE(WaitUntil([this] { return grid.hasFocus() && grid.IsCellSelected(2, 2); }));
+    const struct {
+        Qt::Key key;
+        QString text;
+        QWidget* focus;
+        int row;
+    } cases[] = {{Qt::Key_Return, "C", &grid, 3}, {Qt::Key_Escape, "A", &grid, 2}, {Qt::Key_Tab, "C", &after, 2}};
+    for (const auto& each : cases) {
+        MakeList(2, 2, {"A", "B", "C"}, 0);
+        grid.SelectCellAndFocus(2, 2);
+        ClickCell(grid, 2, 2);
+        QAbstractItemView* entries = List()->view();
+        ASSERT_TRUE(WaitUntil([entries] { return entries->isVisible(); }));
+        QTest::keyClick(entries, Qt::Key_End);
+        QTest::keyClick(entries, each.key);
+        EXPECT_EQ(grid.GetEditWnd(), nullptr);
+        EXPECT_EQ(grid.GetItemText(2, 2), each.text);
+        EXPECT_TRUE(WaitUntil([&] { return each.focus->hasFocus(); }));
+        EXPECT_EQ(grid.GetCurrentCell(), (CGridCellPos{each.row, 2}));
+    }
 }
 
 TEST_F(GridEdit, TimeIsEditedOnATwelveHourDial)

@@ -192,12 +192,39 @@ TEST_F(GridLayout, VirtualGridAsksOnlyForWhatIsInView)
     EXPECT_FALSE(grid.SetItemText(1, 1, "x"));
     ClickCell(grid, 2, 2);
     EXPECT_TRUE(grid.GetCell(2, 2)->IsSelected());
+
+    QObject::connect(&grid, &CGridControl::GetDispInfo, [](SGridItem& item) { item.text = "asked"; });
+    grid.SetVirtualMode();
+    EXPECT_EQ(grid.GetItemText(2, 2), "asked");
+}
+
+TEST_F(GridLayout, TurnedTextTakesHeightInsteadOfWidth)
+{
+    const QString text = "MMMMMMMMMMMMMMMM";
+    grid.SetItemText(2, 2, text);
+    grid.GetCell(2, 2)->SetTextClr(Qt::red);
+    for (const TextTurn turn : {TextTurn::Upwards, TextTurn::Downwards}) {
+        grid.GetCell(2, 2)->SetTextTurn(turn);
+        grid.AutoSizeRow(2);
+        grid.AutoSizeColumn(2);
+        const QImage cell = grid.viewport()->grab(grid.GetCellRect(2, 2)).toImage();
+        QRect ink;
+        for (int pixel = 0; pixel < cell.width() * cell.height(); ++pixel) {
+            const QPoint at(pixel % cell.width(), pixel / cell.width());
+            if (cell.pixelColor(at).red() > cell.pixelColor(at).blue() + 100)
+                ink |= QRect(at, at);
+        }
+        EXPECT_GT(ink.height(), grid.fontMetrics().horizontalAdvance(text) * 9 / 10);
+        EXPECT_LT(cell.width(), ColumnWidth);
+    }
 }
 
 TEST_F(GridLayout, PaintsSelectionOverColoursAndLinesAsAsked)
 {
     grid.GetCell(2, 2)->SetBackClr(Qt::red);
     EXPECT_EQ(ColourOf(2, 2), QColor(Qt::red));
+    grid.Options().backgroundColour = Qt::green;
+    EXPECT_EQ(grid.viewport()->grab().toImage().pixelColor(8 * ColumnWidth, 30), QColor(Qt::green));
     ClickCell(grid, 2, 2);
     EXPECT_EQ(ColourOf(2, 2), grid.palette().highlight().color());
 

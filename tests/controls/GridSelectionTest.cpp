@@ -149,6 +149,23 @@ TEST_F(GridSelecting, DividerSizesItsColumn)
     EXPECT_EQ(grid.GetColumnWidth(1), ColumnWidth);
 }
 
+TEST_F(GridSelecting, RowDraggedToNothingReopensFromPastItsDivider)
+{
+    grid.Options().rowResize = true;
+    const auto drag = [this](int from, int to) {
+        DragMouse(grid, {30, from}, {30, to});
+        return std::pair(grid.GetRowHeight(1), grid.GetRowHeight(2));
+    };
+    const int divider = 2 * RowHeight;
+    EXPECT_EQ(drag(divider + RowHeight, 0), std::pair(RowHeight, 0));
+    EXPECT_EQ(drag(divider + 1, divider + 16), std::pair(RowHeight, 15));
+
+    grid.SetRowHeight(2, 0);
+    EXPECT_EQ(drag(divider - 1, divider + 4), std::pair(RowHeight + 5, 0));
+    grid.Options().hiddenLinesReopen = grid.Options().rowsShrinkToNothing = false;
+    EXPECT_EQ(drag(divider + 6, 0), std::pair(1, 0));
+}
+
 TEST_F(GridSelecting, EnterCanStandForADoubleClick)
 {
     Watch(&CGridControl::DoubleClicked, "double");

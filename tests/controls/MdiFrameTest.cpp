@@ -86,9 +86,13 @@ TEST_F(MdiFrame, TabsFollowTheWindows)
     EXPECT_EQ(Row(), "[x&&y&&z] c");
     a->show();
     EXPECT_EQ(Row(), "[a] x&&y&&z c");
+    a->hide();
+    Settle();
+    a->show();
+    EXPECT_EQ(Row(), "x&&y&&z c [a]");
 
     b->close();
-    EXPECT_EQ(Row(), "[a] c");
+    EXPECT_EQ(Row(), "c [a]");
     delete a;
     EXPECT_EQ(Row(), "[c]");
     EXPECT_EQ(Active(), c);
@@ -180,6 +184,30 @@ TEST_F(MdiFrame, TheBarFloatsInItsOwnFrameOrInsideTheArea)
     EXPECT_TRUE(frame.MdiArea().subWindowList().isEmpty());
     EXPECT_TRUE(bar->FolderBar().isVisible());
     EXPECT_EQ(bar->geometry(), QRect(700, 0, 200, 640));
+}
+
+TEST_F(MdiFrame, FloatingInsideTheAreaLeavesTheActiveScreenAndTogglesToAFrame)
+{
+    QMdiSubWindow* a = Open("a");
+    frame.ToggleMDIFloat(*bar);
+    EXPECT_TRUE(frame.MdiArea().isAncestorOf(&bar->FolderBar()));
+    EXPECT_EQ(Active(), a);
+    frame.ToggleMDIFloat(*bar);
+    EXPECT_TRUE(bar->isFloating() && bar->FolderBar().isVisible());
+}
+
+TEST_F(MdiFrame, EscapePutsADraggedBarBack)
+{
+    DragSplitter(60);
+    const QRect docked = bar->geometry();
+    QTest::mousePress(bar, Qt::LeftButton, {}, {40, 8});
+    QTest::mouseMove(bar, {400, 200});
+    ASSERT_TRUE(bar->isFloating());
+    QTest::keyClick(&frame, Qt::Key_Escape);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, {400, 200});
+    Settle();
+    EXPECT_FALSE(bar->isFloating());
+    EXPECT_EQ(bar->geometry(), docked);
 }
 
 TEST_F(MdiFrame, Gallery)

@@ -86,6 +86,12 @@ void CGridCell::SetFont(const std::optional<QFont>& font)
     Repaint();
 }
 
+void CGridCell::SetTextTurn(TextTurn turn)
+{
+    m_turn = turn;
+    Repaint();
+}
+
 int CGridCell::GetMargin() const
 {
     if (m_margin)
@@ -133,7 +139,8 @@ QSize CGridCell::GetTextExtent(const QString& text) const
 {
     // One more, as a width that was rounded down would have the text elided.
     const QSize size = QFontMetrics(GetFont()).size(0, text) + QSize(1, 0);
-    return size + QSize(4 * GetMargin(), 2 * GetMargin());
+    const QSize extent = size + QSize(4 * GetMargin(), 2 * GetMargin());
+    return m_turn == TextTurn::None ? extent : extent.transposed() + QSize(0, 4 * GetMargin());
 }
 
 QSize CGridCell::GetCellExtent() const
@@ -160,10 +167,24 @@ void CGridCell::Draw(QPainter& painter, const CellPaint& paint) const
     }
     if (m_text.isEmpty())
         return;
-    const int inset = margin * 3 / 2;
-    const QRect room = GetTextRect(paint.rect).adjusted(inset, 0, -inset, 0);
     painter.setFont(paint.font);
     painter.setPen(paint.textColour);
+    const QRect rect = GetTextRect(paint.rect);
+    if (m_turn == TextTurn::None) {
+        DrawText(painter, rect);
+        return;
+    }
+    painter.save();
+    painter.translate(m_turn == TextTurn::Upwards ? rect.bottomLeft() : rect.topRight());
+    painter.rotate(m_turn == TextTurn::Upwards ? -90 : 90);
+    DrawText(painter, {QPoint(), rect.size().transposed()});
+    painter.restore();
+}
+
+void CGridCell::DrawText(QPainter& painter, const QRect& rect) const
+{
+    const int inset = GetMargin() * 3 / 2;
+    const QRect room = rect.adjusted(inset, 0, -inset, 0);
     painter.drawText(room, GetFormat().toInt(), Elided(GetShownText(), painter.fontMetrics(), room.width()));
 }
 

@@ -79,6 +79,7 @@ public:
     void SetFormat(Qt::Alignment format);
     QFont GetFont() const;
     virtual void SetFont(const std::optional<QFont>& font);
+    void SetTextTurn(TextTurn turn);
     int GetMargin() const;
     void SetMargin(int margin);
 
@@ -104,6 +105,7 @@ public:
 
 private:
     QSize ImageSize() const;
+    void DrawText(QPainter& painter, const QRect& rect) const;
 
     QString m_text;
     QString m_secondText;
@@ -112,6 +114,7 @@ private:
     std::optional<QFont> m_font;
     std::optional<Qt::Alignment> m_format;
     std::optional<int> m_margin;
+    TextTurn m_turn = TextTurn::None;
     std::int32_t m_data = 0;
     int m_image = -1;
     CharMask m_charMask{};

@@ -200,7 +200,8 @@ bool CGridControl::AutoSizeColumn(int column, std::optional<AutoSizeStyle> style
     if (GetColumnWidth(column) < 1)
         return false;
     const CacheHintScope hint(*this, {0, column, GetRowCount() - 1, column});
-    return SetColumnWidth(column, FittingColumnWidth(d->model, column, style.value_or(m_options.autoSizeStyle)));
+    const int width = FittingColumnWidth(d->model, column, style.value_or(m_options.autoSizeStyle));
+    return SetSize(d->model.Columns(), column, width > 0 ? width : MinimumColumnWidth);
 }
 
 bool CGridControl::AutoSizeRow(int row)
@@ -208,7 +209,8 @@ bool CGridControl::AutoSizeRow(int row)
     if (GetRowHeight(row) < 1)
         return false;
     const CacheHintScope hint(*this, {row, 0, row, GetColumnCount() - 1});
-    return SetRowHeight(row, FittingRowHeight(d->model, row));
+    const int height = FittingRowHeight(d->model, row);
+    return SetRowHeight(row, height > 0 ? height : GetDefaultCell(false, false).GetHeight());
 }
 
 void CGridControl::AutoSize()
@@ -396,6 +398,8 @@ void CGridControl::Refresh()
 void CGridControl::SetVirtualMode(ItemSource source)
 {
     CancelEditing();
+    if (!source)
+        source = [this](SGridItem& item) { emit GetDispInfo(item); };
     d->model.SetItemSource(std::move(source));
     Refresh();
 }
@@ -508,7 +512,8 @@ bool CGridControl::IsCellSelected(int row, int column) const
 
 CGridCellRange CGridControl::GetSelectedCellRange() const
 {
-    return BoundsOf(d->selection.Cells());
+    const GridCellSet& cells = d->selection.Cells();
+    return cells.empty() ? CGridCellRange{GetRowCount(), GetColumnCount(), -1, -1} : BoundsOf(cells);
 }
 
 // Editing

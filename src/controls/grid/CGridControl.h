@@ -51,7 +51,7 @@ public:
     void MergeCells(int minRow, int minColumn, int maxRow, int maxColumn);
     CGridCellPos GetMergeMaster(int row, int column) const;
 
-    // Sizes; -1 outside the grid. A row of height 0 is hidden. A column is at least 24 wide, unless it is hidden.
+    // Sizes; -1 outside the grid. A row of height 0 is hidden. SetColumnWidth stores at least 24.
     int GetRowHeight(int row) const;
     int GetColumnWidth(int column) const;
     bool SetRowHeight(int row, int height);
@@ -92,8 +92,8 @@ public:
     QSize GetImageSize() const { return m_imageSize; }
     void Refresh();
 
-    // From now on the grid keeps no cells: `source` fills in each one as it is needed.
-    void SetVirtualMode(ItemSource source);
+    // From now on the grid keeps no cells: `source`, or else a handler of GetDispInfo, fills in each as it is needed.
+    void SetVirtualMode(ItemSource source = {});
     bool IsVirtualMode() const;
 
     // Orders the rows below the headings; by the cells' texts when there is no compare function.
@@ -123,6 +123,7 @@ public:
     void SetSelectedRange(CGridCellRange range, bool select = true);
     void ResetSelectedRange();
     bool IsCellSelected(int row, int column) const;
+    // Not valid when nothing is selected.
     CGridCellRange GetSelectedCellRange() const;
 
     // Editing. Menus and shortcuts take no focus, so whoever reads the cells for them calls EndEditing first.
@@ -204,6 +205,7 @@ signals:
 
     // In virtual mode: these cells are about to be asked for. An empty range follows.
     void CacheHint(qvhr::CGridCellRange range);
+    void GetDispInfo(qvhr::SGridItem& item);
 
 protected:
     bool event(QEvent* event) override;

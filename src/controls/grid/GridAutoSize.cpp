@@ -55,7 +55,7 @@ int FittingColumnWidth(const GridModel& model, int column, AutoSizeStyle style)
 {
     const int first = style == AutoSizeStyle::Entries ? model.Rows().FixedCount() : 0;
     const int end = style == AutoSizeStyle::Headings ? model.Rows().FixedCount() : model.Rows().Count();
-    int width = MinimumColumnWidth;
+    int width = 0;
     for (int row = first; row < end; ++row) {
         if (const CGridCellRange area = model.Area({row, column}); area.ColumnSpan() == 1)
             width = std::max(width, model.Cell(area.TopLeft())->GetCellExtent().width());
@@ -65,7 +65,7 @@ int FittingColumnWidth(const GridModel& model, int column, AutoSizeStyle style)
 
 int FittingRowHeight(const GridModel& model, int row)
 {
-    int height = model.DefaultCell(false, false).GetHeight();
+    int height = 0;
     for (int column = 0; column < model.Columns().Count(); ++column) {
         if (const CGridCellRange area = model.Area({row, column}); area.RowSpan() == 1)
             height = std::max(height, model.Cell(area.TopLeft())->GetCellExtent().height());
@@ -79,13 +79,13 @@ void FitAll(GridModel& model)
     GridAxis& columns = model.Columns();
     for (int column = 0; column < columns.Count(); ++column) {
         if (columns.Size(column) > 0) {
-            columns.SetSize(column, std::max(FittingColumnWidth(model, column, AutoSizeStyle::Both),
-                                             WidthOfPossibleEntries(model, column)));
+            columns.SetSize(column, std::max({FittingColumnWidth(model, column, AutoSizeStyle::Both),
+                                              WidthOfPossibleEntries(model, column), MinimumColumnWidth}));
         }
     }
     for (int row = 0; row < rows.Count(); ++row) {
         if (rows.Size(row) > 0)
-            rows.SetSize(row, FittingRowHeight(model, row));
+            rows.SetSize(row, std::max(FittingRowHeight(model, row), model.DefaultCell(false, false).GetHeight()));
     }
     CGridCellRange{0, 0, rows.Count() - 1, columns.Count() - 1}.ForEach([&](CGridCellPos position) {
         const CGridCellRange area = model.Area(position);

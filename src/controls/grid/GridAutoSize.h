@@ -10,6 +10,7 @@ class GridModel;
 constexpr int MinimumColumnWidth = 24;
 
 // Cells that are merged across columns do not count for a width, nor those merged across rows for a height.
+// 0 when no cell counts.
 int FittingColumnWidth(const GridModel& model, int column, AutoSizeStyle style);
 int FittingRowHeight(const GridModel& model, int row);
 

@@ -32,6 +32,11 @@ void Answer(QDropEvent& event, bool accepted)
     event.setAccepted(accepted);
 }
 
+QPixmap CreateDragImage(const CGridControl& grid, CGridCellPos cell)
+{
+    return grid.viewport()->grab(grid.GetCellRect(cell.row, cell.column));
+}
+
 } // namespace
 
 int GridDragDrop::GroupOf(CGridCellPos cell) const
@@ -65,7 +70,7 @@ void GridDragDrop::OnBeginDrag()
     emit m_grid.BeginDrag(source.row, source.column);
 
     auto* drag = new QDrag(&m_grid);
-    const QPixmap picture = m_grid.viewport()->grab(m_grid.GetCellRect(source.row, source.column));
+    const QPixmap picture = CreateDragImage(m_grid, source);
     drag->setMimeData(data.release());
     drag->setPixmap(picture);
     drag->setHotSpot(QPoint(picture.deviceIndependentSize().toSize().width() / 2, 0));

@@ -50,8 +50,9 @@ void GridEditing::Begin(CGridCellPos position, const EditStart& start)
     m_editor->SetDoneHandler([this] { End(); });
     QWidget& widget = m_editor->Widget();
     widget.setFont(cell.GetFont());
-    widget.setGeometry(m_grid.GetCellRect(position.row, position.column).adjusted(-1, -1, 0, 0) &
-                       m_grid.viewport()->rect());
+    QRect place = m_grid.GetCellRect(position.row, position.column).adjusted(-1, -1, 0, 0);
+    place.setHeight(m_editor->HeightOver(place.height()));
+    widget.setGeometry(place & m_grid.viewport()->rect());
     widget.installEventFilter(this);
     widget.show();
     widget.setFocus();

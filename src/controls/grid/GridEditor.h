@@ -23,6 +23,8 @@ public:
     // It belongs to the parent that it was made with.
     virtual QWidget& Widget() const = 0;
 
+    virtual int HeightOver(int cellHeight) const { return cellHeight; }
+
     // Called once the widget is in place and has the focus.
     virtual void Start(const EditStart& start) = 0;
 

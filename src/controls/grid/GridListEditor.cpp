@@ -5,9 +5,24 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 namespace qvhr {
+
+namespace {
+
+bool IsLeavingKey(const QEvent& event)
+{
+    if (event.type() != QEvent::KeyPress && event.type() != QEvent::ShortcutOverride)
+        return false;
+    const int key = static_cast<const QKeyEvent&>(event).key();
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter ||
+           key == Qt::Key_Escape;
+}
+
+} // namespace
 
 GridListEditor::GridListEditor(const CGridCellCombo& cell, QWidget* parent) : m_list(new QComboBox(parent))
 {
@@ -68,11 +83,28 @@ std::optional<CellValue> GridListEditor::Finish(bool escaped)
 
 bool GridListEditor::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched != m_list && IsLeavingKey(*event)) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            LeaveOpenList(*static_cast<QKeyEvent*>(event));
+        return true;
+    }
     if (watched != m_list && event->type() == QEvent::Show)
         m_droppedDown = true;
     else if (watched == m_list && (event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel))
         m_droppedDown = false;
     return false;
+}
+
+// The open list would swallow the key, which is to end the edit as it does while the list is closed.
+void GridListEditor::LeaveOpenList(QKeyEvent& key)
+{
+    QComboBox& list = *m_list;
+    if (const QModelIndex entry = list.view()->currentIndex(); list.view()->selectionModel()->isSelected(entry))
+        list.setCurrentIndex(entry.row());
+    list.hidePopup();
+    // This destroys the editor.
+    QCoreApplication::sendEvent(&list, &key);
 }
 
 } // namespace qvhr

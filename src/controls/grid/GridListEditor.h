@@ -25,6 +25,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void LeaveOpenList(QKeyEvent& key);
+
     QComboBox* m_list;
     bool m_droppedDown = false;
 };

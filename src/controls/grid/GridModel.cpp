@@ -26,6 +26,11 @@ std::unique_ptr<CGridCell> MakeCell(CellType type)
     return std::make_unique<CGridCell>();
 }
 
+int CompareCellText(const CGridCell& left, const CGridCell& right)
+{
+    return left.GetText().compare(right.GetText());
+}
+
 // An area that begins among the fixed lines keeps those, however far the rest is scrolled out.
 int EndOf(const GridAxis& axis, int first, int last)
 {
@@ -204,7 +209,7 @@ bool GridModel::Sort(int column, bool ascending)
     std::stable_sort(order.begin() + first, order.end(), [&](int leftRow, int rightRow) {
         const CGridCell& left = *m_cells[leftRow][column];
         const CGridCell& right = *m_cells[rightRow][column];
-        const int result = m_compare ? m_compare(left, right) : left.GetText().compare(right.GetText());
+        const int result = m_compare ? m_compare(left, right) : CompareCellText(left, right);
         return ascending ? result < 0 : result > 0;
     });
 

@@ -8,7 +8,6 @@
 
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTextDocument>
 #include <QToolTip>
 
 #include <utility>
@@ -25,6 +24,26 @@ int LineEndingAt(const GridAxis& axis, int coordinate)
 {
     const int line = axis.IndexAt(coordinate - DividerReach);
     return line >= 0 && axis.Origin(line) + axis.Size(line) < coordinate + DividerReach ? line : -1;
+}
+
+// From just past its divider, a line gives way to the last of the hidden ones that follow it.
+int LineToReopen(const GridAxis& axis, int line, int coordinate)
+{
+    if (coordinate < axis.Origin(line) + axis.Size(line))
+        return line;
+    while (axis.Size(line + 1) == 0)
+        ++line;
+    return line;
+}
+
+QString StyledTip(const QString& text, const GridOptions& options)
+{
+    QString style = "white-space: pre";
+    if (options.tipTextColour.isValid())
+        style += "; color: " + options.tipTextColour.name();
+    if (options.tipBackColour.isValid())
+        style += "; background-color: " + options.tipBackColour.name();
+    return "<p style='" + style + "'>" + text.toHtmlEscaped() + "</p>";
 }
 
 void ScrollTowards(QScrollBar& bar, const GridAxis& axis, int coordinate, int viewExtent)
@@ -64,9 +83,7 @@ void GridMouse::Pressed(const QMouseEvent& event)
         if (event.button() == Qt::RightButton && m_selection.Cells().empty() && m_model.IsEntry(m_pressCell))
             m_grid.SelectCellAndFocus(m_pressCell.row, m_pressCell.column);
     } else if (const std::optional<Divider> divider = DividerAt(m_pressPoint)) {
-        m_gesture = Gesture::Sizing;
-        m_divider = *divider;
-        m_sizeAtPress = (divider->ofColumn ? m_model.Columns() : m_model.Rows()).Size(divider->index);
+        StartSizing(*divider);
     } else if (m_model.Has(m_pressCell)) {
         UpdateCursor(m_pressPoint, true);
         PressCell(event.modifiers());
@@ -174,7 +191,7 @@ void GridMouse::ShowTitleTip(const QHelpEvent& event) const
     if (tip.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(event.globalPos(), Qt::convertFromPlainText(tip), m_grid.viewport(), rect);
+        QToolTip::showText(event.globalPos(), StyledTip(tip, m_grid.Options()), m_grid.viewport(), rect);
 }
 
 void GridMouse::Abandon()
@@ -192,14 +209,24 @@ std::optional<GridMouse::Divider> GridMouse::DividerAt(QPoint point) const
     return std::nullopt;
 }
 
+void GridMouse::StartSizing(Divider divider)
+{
+    const GridAxis& axis = divider.ofColumn ? m_model.Columns() : m_model.Rows();
+    if (m_grid.Options().hiddenLinesReopen)
+        divider.index = LineToReopen(axis, divider.index, divider.ofColumn ? m_pressPoint.x() : m_pressPoint.y());
+    m_gesture = Gesture::Sizing;
+    m_divider = divider;
+    m_sizeAtPress = axis.Size(divider.index);
+}
+
 void GridMouse::SizeTo(QPoint point)
 {
-    constexpr int MinimumRowHeight = 2 * DividerReach + 1;
+    const int leastHeight = m_grid.Options().rowsShrinkToNothing ? 0 : 1;
     const QPoint moved = point - m_pressPoint;
     if (m_divider.ofColumn)
         m_grid.SetColumnWidth(m_divider.index, m_sizeAtPress + moved.x());
     else
-        m_grid.SetRowHeight(m_divider.index, std::max(MinimumRowHeight, m_sizeAtPress + moved.y()));
+        m_grid.SetRowHeight(m_divider.index, std::max(leastHeight, m_sizeAtPress + moved.y()));
 }
 
 void GridMouse::PressCell(Qt::KeyboardModifiers modifiers)
@@ -296,9 +323,13 @@ void GridMouse::UpdateCursor(QPoint point, bool buttonDown)
     const CGridCellPos position = m_model.CellAt(point);
     if (const std::optional<Divider> divider = DividerAt(point)) {
         shape = divider->ofColumn ? Qt::SplitHCursor : Qt::SplitVCursor;
-    } else if (m_grid.Options().titleTips && m_grid.Options().dragAndDrop && m_model.IsEntry(position) &&
-               !m_model.Cell(position)->GetText().isEmpty()) {
-        shape = buttonDown ? Qt::ClosedHandCursor : Qt::OpenHandCursor;
+    } else if (m_grid.Options().titleTips && m_model.IsEntry(position)) {
+        const CGridCell& cell = *m_model.Cell(position);
+        const bool hasText = !cell.GetText().isEmpty();
+        if (hasText && m_grid.Options().dragAndDrop)
+            shape = buttonDown ? Qt::ClosedHandCursor : Qt::OpenHandCursor;
+        else if (buttonDown ? hasText : !cell.GetSecondText().isEmpty())
+            shape = Qt::PointingHandCursor;
     }
     m_grid.viewport()->setCursor(shape);
 }

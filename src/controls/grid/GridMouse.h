@@ -41,6 +41,7 @@ private:
     };
 
     std::optional<Divider> DividerAt(QPoint point) const;
+    void StartSizing(Divider divider);
     void SizeTo(QPoint point);
     void PressCell(Qt::KeyboardModifiers modifiers);
     void StartSelecting(bool add);

@@ -6,6 +6,7 @@
 
 #include <QStyle>
 #include <QStyleOption>
+#include <qdrawutil.h>
 
 namespace qvhr {
 
@@ -35,7 +36,12 @@ GridPainter::GridPainter(const CGridControl& grid, const GridModel& model, const
 
 void GridPainter::OnDraw(const QRect& dirty)
 {
-    m_painter.fillRect(dirty, m_palette.base());
+    const QPoint end(m_model.Columns().Origin(m_model.Columns().Count()),
+                     m_model.Rows().Origin(m_model.Rows().Count()));
+    const QRect covered(QPoint(), end - QPoint(1, 1));
+    m_painter.fillRect(dirty & covered, m_palette.base());
+    for (const QRect& beyond : QRegion(dirty) - covered)
+        m_painter.fillRect(beyond, FirstValid(m_grid.Options().backgroundColour, {}, m_palette.dark().color()));
 
     const QSize view = m_grid.viewport()->size();
     const int left = m_model.Columns().FixedExtent();
@@ -96,12 +102,14 @@ void GridPainter::DrawArea(CGridCellRange area)
 void GridPainter::DrawLines(const QRect& rect, bool fixed)
 {
     const GridLines lines = m_grid.Options().lines;
-    const QColor colour =
-        Mix(m_palette.base().color(), m_palette.color(QPalette::Active, QPalette::Text), fixed ? 24 : 15);
-    const bool both = lines == GridLines::Both || (fixed && lines != GridLines::None);
-    if (both || lines == GridLines::Horizontal)
+    if (fixed && lines != GridLines::None) {
+        qDrawShadePanel(&m_painter, rect, m_palette);
+        return;
+    }
+    const QColor colour = FirstValid(m_grid.Options().lineColour, {}, m_palette.mid().color());
+    if (lines == GridLines::Both || lines == GridLines::Horizontal)
         m_painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, colour);
-    if (both || lines == GridLines::Vertical)
+    if (lines == GridLines::Both || lines == GridLines::Vertical)
         m_painter.fillRect(rect.right(), rect.top(), 1, rect.height(), colour);
 }
 

@@ -50,6 +50,33 @@ QString TitleOf(const QWidget* widget)
     return widget ? widget->windowTitle() : QString();
 }
 
+// Invalid for bare paper.
+QColor PrintedBackColour(const CGridCell& cell)
+{
+    const QColor own = cell.GetBackClr();
+    const QColor shared = cell.GetDefaultCell()->GetBackClr();
+    if (!cell.IsFixed())
+        return own == shared ? QColor() : own;
+    if (own.isValid())
+        return own;
+    return shared.isValid() ? shared : QColor(Qt::lightGray).lighter(120);
+}
+
+// A cell's own text colour is meant for its own background; on bare paper it might not show.
+QColor PrintedTextColour(const CGridCell& cell)
+{
+    if (cell.GetBackClr().isValid() && cell.GetTextClr().isValid())
+        return cell.GetTextClr();
+    const QColor shared = cell.GetDefaultCell()->GetTextClr();
+    return shared.isValid() ? shared : Qt::black;
+}
+
+// A printer of two colours would turn a light one into white.
+QColor Darkened(const QColor& colour)
+{
+    return {colour.red() * 30 / 100, colour.green() * 59 / 100, colour.blue() * 11 / 100};
+}
+
 } // namespace
 
 GridPrinter::GridPrinter(const CGridControl& grid, const TextTable& texts, Scale scale)
@@ -64,6 +91,7 @@ int GridPrinter::BeginPrinting(const QPaintDevice& device)
     const QFontMetrics metrics(m_font);
     const int margin = MarginCharacters * metrics.averageCharWidth();
     m_lineHeight = metrics.height();
+    m_twoColours = device.colorCount() == 2;
 
     const QSizeF paper(device.width(), device.height());
     const int gridWidth = Sum(m_grid, &CGridControl::GetColumnWidth, 0, m_grid.GetColumnCount());
@@ -161,18 +189,15 @@ void GridPrinter::PrintCell(QPainter& painter, CGridCellPos position, const QRec
     if (rect.isEmpty())
         return;
     const CGridCell& cell = *m_grid.GetCell(position.row, position.column);
-    QColor back = cell.GetBackClr();
-    if (!back.isValid() && cell.IsFixed())
-        back = QColor(Qt::lightGray).lighter(120);
+    const QColor back = PrintedBackColour(cell);
     painter.setBrush(back.isValid() ? QBrush(back) : QBrush());
     painter.setPen(Qt::black);
     painter.drawRect(rect);
 
-    // A text colour is meant for its background; on bare paper it might not show.
-    const bool coloured = cell.GetBackClr().isValid() && cell.GetTextClr().isValid();
+    const QColor text = m_twoColours && !back.isValid() ? Darkened(PrintedTextColour(cell)) : PrintedTextColour(cell);
     QFont font = cell.GetFont();
     font.setPixelSize(QFontInfo(font).pixelSize());
-    cell.CGridCell::Draw(painter, {.rect = rect, .font = font, .textColour = coloured ? cell.GetTextClr() : Qt::black});
+    cell.CGridCell::Draw(painter, {.rect = rect, .font = font, .textColour = text});
 }
 
 } // namespace qvhr

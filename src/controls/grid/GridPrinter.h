@@ -46,6 +46,7 @@ private:
     Scale m_scale;
     QFont m_font;
     int m_lineHeight = 0;
+    bool m_twoColours = false;
 
     // The layout is in the grid's own pixels, which the painter scales to the device.
     QSize m_page;

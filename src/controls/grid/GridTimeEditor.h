@@ -14,6 +14,8 @@ public:
     GridTimeEditor(const CGridCellDateTime& cell, QWidget* parent);
 
     QWidget& Widget() const override;
+    // The two spin buttons are hard to hit in the height of a row.
+    int HeightOver(int cellHeight) const override { return cellHeight + cellHeight / 4; }
     void Start(const EditStart& start) override;
     std::optional<CellValue> Finish(bool escaped) override;
 

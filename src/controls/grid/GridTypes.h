@@ -82,6 +82,8 @@ enum class Availability {
     Blank,  // grey background and nothing on it: there is no such setting
 };
 
+enum class TextTurn { None, Upwards, Downwards };
+
 enum class CopyMode { NothingMarked = 1, RowMarked = 2 };
 
 // How much of the selection is left out of the row copy.
@@ -94,6 +96,12 @@ enum class AutoSizeStyle { Headings = 1, Entries = 2, Both = 3 };
 struct GridOptions {
     bool editable = true;
     GridLines lines = GridLines::Both;
+
+    // An invalid colour is left to the palette. The background is what shows beyond the cells.
+    QColor lineColour{192, 192, 192};
+    QColor backgroundColour;
+    QColor tipTextColour;
+    QColor tipBackColour;
 
     // The copy and paste of a marked row, with their context menu. A row is pasted only where the number is the same.
     bool contextMenuEnabled = false;
@@ -116,6 +124,8 @@ struct GridOptions {
 
     bool columnResize = true;
     bool rowResize = false;
+    bool rowsShrinkToNothing = true; // when their divider is dragged
+    bool hiddenLinesReopen = true;   // by dragging from just past the divider that hides them
     AutoSizeStyle autoSizeStyle = AutoSizeStyle::Both;
 };
 
