@@ -17,6 +17,7 @@
 #include "framework/ScreenLayoutFile.h"
 #include "framework/screen/CViewFormBase.h"
 #include "platform/Clock.h"
+#include "print/CPrintJob.h"
 #include "texts/Common.h"
 #include "texts/Shell.h"
 
@@ -51,9 +52,9 @@ QRect KeptOnDisplay(QRect window)
 
 } // namespace
 
-CMainFrame::CMainFrame(Console& console, FrameDialogs dialogs)
+CMainFrame::CMainFrame(Console& console)
     : m_console(console), m_commands(console, this), m_menus(console, *this, m_commands), m_files(console),
-      m_pbx(console, m_commands, dialogs), m_linkLoss(console), m_windows(console, MdiArea()),
+      m_pbx(console, m_commands), m_linkLoss(console), m_windows(console, MdiArea()),
       m_statusBar(new FrameStatusBar(console)), m_navigationBar(new CSbxSizeDialogBar(this))
 {
     console.SetMainWindow(this);
@@ -63,10 +64,6 @@ CMainFrame::CMainFrame(Console& console, FrameDialogs dialogs)
     m_tabBar.Install(*this);
 
     BindCommands();
-    if (dialogs.printScreen)
-        m_commands.Bind(Command::Print, [this, print = dialogs.printScreen] { print(m_console); });
-    if (dialogs.printAll)
-        m_commands.Bind(Command::PrintAll, [this, print = dialogs.printAll] { print(m_console); });
 
     connect(&m_menus, &FrameMenus::RecentFileChosen, this, &CMainFrame::OnOpenFromOtherInstance);
     connect(&m_pbx, &PbxCommands::ExchangeFailed, &m_linkLoss, &LinkLoss::OnCommResult);
@@ -142,6 +139,8 @@ void CMainFrame::BindCommands()
     m_commands.Bind(Command::Save, [this] { m_files.OnFileSave(); });
     m_commands.Bind(Command::SaveAs, [this] { m_files.OnFileSaveAs(); });
     m_commands.Bind(Command::ProgramList, [this] { OnProgramList(); });
+    m_commands.Bind(Command::Print, [this] { CPrintJob(m_console, m_pageFormats).PrintCurrentScreen(); });
+    m_commands.Bind(Command::PrintAll, [this] { CPrintJob(m_console, m_pageFormats).PrintSelectedScreens(); });
     m_commands.Bind(Command::Exit, [this] { close(); });
 
     m_commands.Bind(Command::Toolbar, [this] { m_menus.ToggleToolBar(); });

@@ -10,6 +10,7 @@
 #include "controls/CMDITabBar.h"
 #include "controls/CSbxMDIFrameWndSizeDock.h"
 #include "platform/SleepInhibitor.h"
+#include "print/format/CPrintPageFormat.h"
 
 class QSessionManager;
 
@@ -24,7 +25,7 @@ class CMainFrame : public CSbxMDIFrameWndSizeDock
     Q_OBJECT
 
 public:
-    explicit CMainFrame(Console& console, FrameDialogs dialogs = ProductDialogs());
+    explicit CMainFrame(Console& console);
     ~CMainFrame() override;
 
     // Shows the window where it was left, with the menus of the level.
@@ -62,6 +63,7 @@ private:
     ScreenWindows m_windows;
     CMDITabBar m_tabBar;
     SleepInhibitor m_sleepInhibitor;
+    PageFormatMap m_pageFormats; // Those that printing has read so far.
     FrameStatusBar* m_statusBar;
     CSbxSizeDialogBar* m_navigationBar;
     std::unique_ptr<CDlgProgramList> m_programList; // Made when it is first asked for.

@@ -68,14 +68,18 @@ void CDlgLoginPBX::BuildControls()
 void CDlgLoginPBX::ReconnectAsBefore()
 {
     SConnectInfo info = m_console.GetConnectInfo();
-    if (m_console.User().GetInstallMode() != InstallMode::Restore)
+    const InstallMode install = m_console.User().GetInstallMode();
+    if (install == InstallMode::None)
         return Reconnect(info);
 
     // New software starts with the factory's password, but a restore that broke off may have brought back the site's.
-    const QByteArray sitePassword = info.password.Text();
-    const QByteArray factoryPassword = ReadSetting(setting::DefaultSystemPassword).value_or(QString()).toLatin1();
-    info.password = factoryPassword;
-    Reconnect(info, sitePassword == factoryPassword ? QByteArray() : sitePassword);
+    // Before the restore it is the other way round: the PBX may have taken the software without the console hearing.
+    QByteArray first = info.password.Text();
+    QByteArray second = ReadSetting(setting::DefaultSystemPassword).value_or(QString()).toLatin1();
+    if (install == InstallMode::Restore)
+        std::swap(first, second);
+    info.password = first;
+    Reconnect(info, first == second ? QByteArray() : second);
 }
 
 } // namespace qvhr

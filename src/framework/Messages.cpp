@@ -50,6 +50,13 @@ bool AskYesNo(Console& console, const Wording& text, const Wording& title)
     return ShowMessage(console, question) == DialogResult::Yes;
 }
 
+bool AskYesNoWarily(Console& console, const Wording& text)
+{
+    const Message question{
+        .text = text, .icon = MessageIcon::Question, .buttons = MessageButtons::YesNo, .defaultButton = 1};
+    return ShowMessage(console, question) == DialogResult::Yes;
+}
+
 DialogResult AskYesNoCancel(Console& console, const Wording& text, const Wording& title)
 {
     return ShowMessage(

@@ -33,6 +33,8 @@ void ShowInformation(Console& console, const Wording& text, const Wording& title
 
 // True for Yes alone.
 bool AskYesNo(Console& console, const Wording& text, const Wording& title = TextId::None);
+// The same with No as the default, for a step that cannot be taken back.
+bool AskYesNoWarily(Console& console, const Wording& text);
 DialogResult AskYesNoCancel(Console& console, const Wording& text, const Wording& title = TextId::None);
 
 // What a grid's owner says when copied cells do not fit where they are pasted.

@@ -101,7 +101,7 @@ QString CDlgSetModel::AreaName(ModelCode model) const
 
 void CDlgSetModel::SetCountry()
 {
-    const WriteOutcome outcome = WriteConsoleCountry(m_console);
+    const DataOutcome outcome = WriteConsoleCountry(m_console);
     if (outcome.result == DataResult::Done) {
         DropLink(m_console, false);
         EndDialog(DialogResult::Ok);

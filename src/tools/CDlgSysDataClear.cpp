@@ -60,7 +60,7 @@ CDlgSysDataClear::CDlgSysDataClear(Console& console) : DialogBase(console)
 void CDlgSysDataClear::OnOK()
 {
     SetRunsHidden(true);
-    const WriteOutcome outcome = WriteToPbx(m_console, ChosenBlock());
+    const DataOutcome outcome = WriteToPbx(m_console, ChosenBlock());
     if (outcome.result == DataResult::Done) {
         m_console.Data().ResetItems();
         ShowInformation(m_console, text::ClearDone);

@@ -1,6 +1,7 @@
 #include "tools/LinkActions.h"
 
 #include "comm/CClsCommunication.h"
+#include "connection/CDlgLoginPBX.h"
 #include "data/CPbxDataManager.h"
 #include "data/DataCodes.h"
 #include "data/Items.h"
@@ -24,25 +25,38 @@ void DropLink(Console& console, bool sendFrame)
     console.SetWorkState(WorkState::NoData);
 }
 
-MessageCode WriteOutcome::Code(std::uint16_t place) const
+Reconnection ReconnectToPbx(Console& console)
+{
+    CDlgLoginPBX login(console);
+    login.SetConnectPhase(ConnectPhase::Reconnect);
+    const bool connected = login.DoModal() == DialogResult::Ok;
+    return {connected, login.GetStatus()};
+}
+
+MessageCode DataOutcome::Code(std::uint16_t place) const
 {
     return failure ? MessageCode::FromStatus(failure->status, place) : place::Refusal(place);
 }
 
-ErrorPair WriteOutcome::Error(std::uint16_t place) const
+ErrorPair DataOutcome::Error(std::uint16_t place) const
 {
     return {.status = failure ? failure->status : ToNumber(Status::Failed), .place = place};
 }
 
-WriteOutcome WriteToPbx(Console& console, const ItemSet& items)
+DataOutcome RunDataRequest(Console& console, const std::function<DataResult(CPbxDataManager&)>& request)
 {
     CPbxDataManager& data = console.Data();
     data.GetLastError(); // An earlier failure must not be taken for this one's.
-    const DataResult result = data.SetData(items);
+    const DataResult result = request(data);
     return {result, data.GetLastError()};
 }
 
-WriteOutcome WriteConsoleCountry(Console& console)
+DataOutcome WriteToPbx(Console& console, const ItemSet& items)
+{
+    return RunDataRequest(console, [&](CPbxDataManager& data) { return data.SetData(items); });
+}
+
+DataOutcome WriteConsoleCountry(Console& console)
 {
     const auto found = std::ranges::find(ModelsByCountryCode, console.GetModel());
     if (found == std::end(ModelsByCountryCode))

@@ -26,14 +26,6 @@ const QStringList ScreenMenu{"View", "System Data Setting Menu"};
 class FrameMenusTest : public FrameFixture
 {
 protected:
-    FrameMenusTest()
-    {
-        // These tests ask what is enabled and run none of it.
-        m_dialogs.connect = m_dialogs.disconnect = m_dialogs.countrySetting = [](Console&) { return nullptr; };
-        m_dialogs.softwareInstall = [](Console&, bool, InstallMode) { return nullptr; };
-        m_dialogs.printScreen = m_dialogs.printAll = [](Console&) {};
-    }
-
     std::vector<Command> Enabled() const
     {
         std::vector<Command> commands{New,
@@ -127,7 +119,6 @@ TEST_F(FrameMenusTest, TheUserSeesWhatTheInstallerLeftAndCannotReachTheRest)
              ScreenGroup::Extension, ScreenNumber::TRSDeniedCode, ToolItem::ResetNormal, ToolItem::ResetDefault})
         table.SetItemShown(item, false);
     ASSERT_TRUE(table.SaveCustomizeTable());
-    m_dialogs.installerCode = [](Console&) -> std::unique_ptr<DialogBase> { throw std::logic_error("not the user's"); };
 
     StartWithNewData({.level = Level::User});
     EXPECT_THAT(MenuEntries({"View"}), ElementsAre("Toolbar", "Language...", "Programmer Code", ScreenMenu.last()));
@@ -137,6 +128,7 @@ TEST_F(FrameMenusTest, TheUserSeesWhatTheInstallerLeftAndCannotReachTheRest)
     EXPECT_THAT(MenuEntries(ScreenMenu + QStringList("5.Toll Restriction")),
                 ElementsAre("1.Classes", "3.Exception Codes", "4.Emergency Dial"));
 
+    // A dialog that opened would fail the test, since none is expected.
     for (const Command command : {InstallerLevel, ScreenCustomize})
         emit ActionOf(command).triggered();
 }

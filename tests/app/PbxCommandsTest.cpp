@@ -15,23 +15,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-// Stands for a dialog of another layer: it does its deed and ends before it shows.
-class InstantDialog : public DialogBase
-{
-public:
-    InstantDialog(Console& console, std::function<DialogResult()> deed) : DialogBase(console), m_deed(std::move(deed))
-    {}
-
-private:
-    void OnInitDialog() override
-    {
-        const DialogResult result = m_deed();
-        result == LinkFailed ? EndWithError({.status = 0x52, .place = 0x1234}) : EndDialog(result);
-    }
-
-    std::function<DialogResult()> m_deed;
-};
-
 class PbxCommandsTest : public FrameFixture
 {
 protected:
@@ -77,8 +60,6 @@ TEST_F(PbxCommandsTest, AStrayResultLeavesOfflineDataAlone)
 
 TEST_F(PbxCommandsTest, DisconnectKeepsEditsThatWereNotWritten)
 {
-    int disconnects = 0;
-    m_dialogs.disconnect = MakerOf<InstantDialog>([&] { return ++disconnects, Ok; });
     StartConnected();
     OpenScreen(ScreenNumber::SysAccountCodes);
     OpenScreen(ScreenNumber::TRSClass);
@@ -90,7 +71,7 @@ TEST_F(PbxCommandsTest, DisconnectKeepsEditsThatWereNotWritten)
     RefuseNextWrite();
     AnswerMessage();
     Choose(Command::Disconnect);
-    EXPECT_EQ(disconnects, 0);
+    EXPECT_TRUE(GetConsole().IsConnected());
     EXPECT_FALSE(IsOpen(ScreenNumber::SysAccountCodes)) << "its turn came before the refusal";
     EXPECT_TRUE(IsOpen(ScreenNumber::TRSClass));
     ASSERT_TRUE(IsOpen(ScreenNumber::SysTimers));
@@ -99,7 +80,8 @@ TEST_F(PbxCommandsTest, DisconnectKeepsEditsThatWereNotWritten)
     ExpectMessage(text::AskWriteBeforeDisconnect, Yes);
     Choose(Command::Disconnect);
     EXPECT_THAT(SentCommands(), SizeIs(1));
-    EXPECT_EQ(disconnects, 1);
+    EXPECT_EQ(GetConsole().GetWorkState(), WorkState::NoData);
+    EXPECT_EQ(GetConsole().GetConnectionMode(), ConnectionMode::None);
     EXPECT_FALSE(IsOpen(ScreenNumber::SysTimers));
 }
 
@@ -159,48 +141,6 @@ TEST_F(PbxCommandsTest, ErasingAsksFirstAndTellsTheOutcome)
     ExpectMessage("00AF6304");
     Choose(Command::DisaOgmClear);
     EXPECT_TRUE(BecomesDisconnected());
-}
-
-TEST_F(PbxCommandsTest, AResetRunsOnlyWhenConfirmedAndItsFailureDisconnects)
-{
-    m_dialogs.resetDefault = MakerOf<InstantDialog>([] { return LinkFailed; });
-    StartConnected();
-    ExpectMessage(text::AskResetDefault, No);
-    Choose(Command::ResetDefault);
-    ExpectMessage(text::AskResetDefault, Yes);
-    ExpectMessage("00521234");
-    Choose(Command::ResetDefault);
-    EXPECT_TRUE(BecomesDisconnected());
-}
-
-TEST_F(PbxCommandsTest, AnInstallMayLoseTheLinkAndDisconnectsWhenAbandoned)
-{
-    m_dialogs.softwareInstall = [](Console& console, bool, InstallMode) {
-        return std::make_unique<InstantDialog>(console, [&console] {
-            console.SetCommResultsIgnored(true);
-            console.ReportError({.status = 0xAF});
-            Settle();
-            return Cancel;
-        });
-    };
-    StartConnected();
-    Choose(Command::SoftwareInstall);
-    EXPECT_EQ(GetConsole().GetWorkState(), WorkState::NoData);
-    EXPECT_FALSE(GetConsole().AreCommResultsIgnored());
-}
-
-TEST_F(PbxCommandsTest, APbxThatWasNeverSetUpStartsTheWizardOnce)
-{
-    std::vector<bool> runs;
-    m_dialogs.quickSetup = [&](Console& console, bool fromMenu) {
-        runs.push_back(fromMenu);
-        console.SetWorkState(WorkState::ConnectedForSetup);
-        return std::nullopt;
-    };
-    StartConnected();
-    GetConsole().SetWorkState(WorkState::ConnectedForSetup);
-    Choose(Command::QuickSetup);
-    EXPECT_THAT(runs, ElementsAre(false, true));
 }
 
 } // namespace

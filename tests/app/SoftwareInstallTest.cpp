@@ -1,5 +1,4 @@
 // The software install from its commands to the simulated PBX, whole and interrupted.
-#include "app/dialogs/CAboutDlg.h"
 #include "base/CFileAccess.h"
 #include "data/CPbxDataManager.h"
 #include "framework/CScreenRegistry.h"
@@ -17,7 +16,7 @@
 namespace qvhr::test {
 namespace {
 
-enum ControlId { Retry = 1, Cancel = 2, Reason = 1190 };
+enum ControlId { Retry = 1, Cancel = 2, CancelInstall = 1083, Reason = 1190 };
 
 class SoftwareInstallTest : public FrameFixture
 {
@@ -52,16 +51,6 @@ protected:
         SConnectInfo info = SerialConnectInfo();
         info.password = QByteArray::fromStdString(Pbx().Values("002S"));
         LogIn(GetConsole(), info);
-    }
-
-    // The next dialog is the About box, which is given this keyword and closed afterwards.
-    void ExpectKeyword(HiddenDialog dialog)
-    {
-        ExpectDialog<CAboutDlg>([dialog](CAboutDlg& about) {
-            emit about.KeywordEntered(dialog);
-            Settle();
-            about.EndDialog(DialogResult::Ok);
-        });
     }
 
     void ExpectImageOf(const RomSpec& rom)
@@ -157,6 +146,7 @@ TEST_P(InterruptedInstallTest, TheNextConnectResumesIt)
     ExpectErrorAndDie();
     Choose(Command::SoftwareInstall);
     EXPECT_FALSE(GetConsole().IsConnected());
+    EXPECT_FALSE(GetConsole().AreCommResultsIgnored());
     EXPECT_EQ(State(), state);
     EXPECT_EQ(HasBackup(), state != InstallMode::Backup);
 
@@ -167,22 +157,53 @@ TEST_P(InterruptedInstallTest, TheNextConnectResumesIt)
     ExpectInstalled();
 }
 
-TEST_F(SoftwareInstallTest, TheSiteSurvivesADownloadWhoseEndTheConsoleMissed)
+TEST_F(SoftwareInstallTest, TheSiteSurvivesDownloadsWhoseEndTheConsoleMissed)
 {
     Pbx().Inject({.kind = FaultKind::BadChecksum, .step = Step::DownloadEnd, .times = Always});
     ExpectInstallOf(*this, RomSpec{}.Write());
     ExpectErrorAndDie();
     Choose(Command::SoftwareInstall);
     ASSERT_NE(Pbx().Values("113S"), "3");
+    ExpectInstallOf(*this, RomSpec{}.Write());
+    ExpectErrorAndDie();
+    RestartAndConnect();
     Pbx().ClearFaults();
 
     ExpectInstallOf(*this, RomSpec{}.Write());
     AnswerMessage();
     RestartAndConnect();
-    const QString earlier = EarlierBackupPath(GetConsole());
-    EXPECT_TRUE(ShownMessages().back().text.contains(earlier));
-    EXPECT_EQ(GetConsole().Data().SetAllSystemData(earlier, true), DataResult::Done);
+    const QString folder = GetConsole().Paths().installPath;
+    EXPECT_TRUE(ShownMessages().back().text.contains(folder + "/backup-earlier-2.qvd"));
+    EXPECT_EQ(GetConsole().Data().SetAllSystemData(folder + "/backup-earlier.qvd", true), DataResult::Done);
     EXPECT_EQ(Pbx().Values("113S"), "3");
+}
+
+TEST_F(SoftwareInstallTest, RetryGetsIntoAPbxThatTookTheSoftwareUnseen)
+{
+    Pbx().Inject({.kind = FaultKind::BadChecksum, .step = Step::DownloadEnd, .times = Always});
+    ExpectInstallOf(*this, RomSpec{}.Write());
+    ExpectError([this](QDialog& dialog) {
+        EXPECT_NE(Pbx().Values("002S"), "24680");
+        Pbx().ClearFaults();
+        Pbx().TakeRecord();
+        Click(dialog, Retry);
+    });
+    AnswerMessage();
+    Choose(Command::SoftwareInstall);
+    ExpectInstalled();
+}
+
+TEST_F(SoftwareInstallTest, ARecoveryWithoutABackupInstallsAndCanThenBeLeft)
+{
+    ExpectKeyword(HiddenDialog::InstallRecovery);
+    ExpectInstallOf(*this, RomSpec{}.Write());
+    ExpectError([](QDialog& dialog) { Click(dialog, CancelInstall); });
+    Choose(Command::About);
+    ExpectImageOf({});
+    EXPECT_EQ(State(), InstallMode::None);
+
+    RestartAndConnect();
+    EXPECT_EQ(GetConsole().GetWorkState(), WorkState::Connected);
 }
 
 TEST_F(SoftwareInstallTest, ARefusedResetOrDownloadCanBeRetried)

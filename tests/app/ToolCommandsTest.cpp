@@ -1,16 +1,34 @@
 // The tools themselves are tested in tests/tools/. Here: that the menus and the first start reach the right ones.
+#include "app/dialogs/CDlgAddInfo.h"
+#include "connection/CDlgPBXInf.h"
 #include "tests/app/support/FrameFixture.h"
+#include "tests/support/TemporaryHome.h"
 #include "tests/support/Wait.h"
 #include "texts/Shell.h"
 #include "texts/Tools.h"
-#include "tools/wizard/QuickSetupPage.h"
+#include "tools/CDlgSetModel.h"
+#include "tools/CDlgTraceData.h"
+#include "tools/hidden/CDlgHiddenProg.h"
+#include "tools/memory/CDlgMemory.h"
+#include "tools/wizard/CDlgQuickSetup1_CountryCodeSet.h"
+#include "tools/wizard/CDlgQuickSetup2.h"
 
 #include <gmock/gmock.h>
 
 namespace qvhr::test {
 namespace {
 
-using ToolCommandsTest = FrameFixture;
+class ToolCommandsTest : public FrameFixture
+{
+protected:
+    template <class Dialog>
+    void ExpectKeywordOpens(HiddenDialog keyword)
+    {
+        ExpectKeyword(keyword);
+        ExpectDialog<Dialog>([](Dialog& dialog) { dialog.EndDialog(DialogResult::Cancel); });
+        Choose(Command::About);
+    }
+};
 
 TEST_F(ToolCommandsTest, EachCommandOpensItsDialog)
 {
@@ -30,10 +48,36 @@ TEST_F(ToolCommandsTest, EachCommandOpensItsDialog)
     }
 }
 
-TEST_F(ToolCommandsTest, EachResetCommandSendsItsMode)
+TEST_F(ToolCommandsTest, EachKeywordOpensItsDialog)
+{
+    StartConnected();
+    ExpectKeywordOpens<CDlgSetModel>(HiddenDialog::ModelSetting);
+    ExpectKeywordOpens<CDlgMemory>(HiddenDialog::Memory);
+    ExpectKeywordOpens<CDlgAddInfo>(HiddenDialog::AdditionalInformation);
+    ExpectKeywordOpens<CDlgHiddenProg>(HiddenDialog::HiddenProgramming);
+    ExpectKeywordOpens<CDlgPBXInf>(HiddenDialog::PbxInformation);
+}
+
+TEST_F(ToolCommandsTest, ALinkThatFailsUnderAToolIsReportedAndDropped)
+{
+    StartConnected();
+    LetRun<CDlgTraceData>();
+    CutLineAtNextRequest();
+    ExpectKeyword(HiddenDialog::TraceData);
+    AnswerFileDialog(HomePath("trace"));
+    ExpectMessage("01034C04");
+    ExpectMessage("00AF4C05");
+    Choose(Command::About);
+    EXPECT_TRUE(WaitUntil([this] { return GetConsole().GetWorkState() == WorkState::NoData; }));
+}
+
+TEST_F(ToolCommandsTest, EachResetCommandSendsItsModeWhenConfirmed)
 {
     for (const auto& [command, mode] : {std::pair(Command::ResetNormal, 0), std::pair(Command::ResetDefault, 1)}) {
         StartConnected();
+        AnswerMessage(DialogResult::No);
+        Choose(command);
+        EXPECT_TRUE(Pbx().Record().frames.empty());
         AnswerMessage(DialogResult::Yes);
         Choose(command);
         EXPECT_THAT(Pbx().Record().frames.at(0).Data(), testing::ElementsAre(mode));
@@ -56,6 +100,27 @@ TEST_F(ToolCommandsTest, ALinkThatFailsUnderTheAutomaticWizardIsReportedAndDropp
     ExpectMessage("00AF1404");
     GetConsole().SetWorkState(WorkState::ConnectedForSetup);
     EXPECT_TRUE(WaitUntil([this] { return GetConsole().GetWorkState() == WorkState::NoData; }));
+}
+
+TEST_F(ToolCommandsTest, TheWizardIsNotStartedAgainByItsOwnReconnection)
+{
+    constexpr int Set = 1007, Cancel = 1287;
+    StartFrame({.model = 9});
+    Pbx().Configure([](PbxSettings& settings) {
+        settings.model = 8;
+        settings.mode = PbxMode::FirstStart;
+    });
+    ExpectDialog<CDlgQuickSetup1_CountryCodeSet>([](QuickSetupPage& page) {
+        EXPECT_FALSE(Control(page, Cancel).isVisible());
+        Click(page, Set);
+    });
+    ExpectDialog<CDlgQuickSetup2>([](QuickSetupPage& page) { page.EndDialog(DialogResult::Cancel); });
+    Connect();
+    EXPECT_EQ(GetConsole().GetWorkState(), WorkState::ConnectedForSetup);
+
+    ExpectDialog<QuickSetupPage>([](QuickSetupPage& page) { Click(page, Cancel); });
+    AnswerMessage(DialogResult::Yes);
+    Choose(Command::QuickSetup);
 }
 
 } // namespace

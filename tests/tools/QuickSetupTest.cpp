@@ -200,7 +200,12 @@ TEST_F(QuickSetupTest, GoingBackShowsTheChoicesAgainAndAClearedBoxUndoesThem)
         Pick(page, NumberOf(1), 0);
         TypeInto(page, NameOf(1), "Ann");
     });
-    On<Page4>([](QWidget& page) { Pick(page, 1025, 1); }, Back);
+    On<Page4>(
+        [](QWidget& page) {
+            Pick(page, 1025, 1);
+            Click(page, 1059);
+        },
+        Back);
     On<Page3>([](QWidget& page) {
         EXPECT_EQ(CellText(page, NumberOf(1)), "309");
         EXPECT_EQ(CellText(page, NameOf(1)), "Ann");
@@ -217,11 +222,12 @@ TEST_F(QuickSetupTest, GoingBackShowsTheChoicesAgainAndAClearedBoxUndoesThem)
         EXPECT_FALSE(Control(page, PlanList).isEnabled());
     });
     On<Page3>();
-    On<Page4>();
+    On<Page4>(Clicking(1059));
     FinishWith();
 
     const std::vector<std::string> sent = RunToSuccess();
-    EXPECT_THAT(sent, IsSupersetOf({"009S00/1/", "009S01/101/", "009S09/109/", "414C2/1,01/"}));
+    EXPECT_THAT(sent, IsSupersetOf({"009S00/1/", "009S01/101/", "009S09/109/", "414C2/1,01/",
+                                    "408C1/1111_1111,0000_0000,0000_0000/"}));
     EXPECT_THAT(sent, Not(Contains(StartsWith("008"))));
 }
 

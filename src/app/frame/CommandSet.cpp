@@ -174,7 +174,7 @@ void CommandSet::Update()
         if (definition.tip != TextId::None)
             action->setToolTip(m_console.GetText(definition.tip));
         action->setVisible(definition.shown(m_console));
-        action->setEnabled(definition.enabled(m_console) && m_handlers.contains(definition.command));
+        action->setEnabled(definition.enabled(m_console));
     }
     for (const auto& [screen, action] : m_screenActions) {
         action->setText(MenuPrefix(ShownIndex(screen, m_console.Variant())) +
@@ -195,7 +195,7 @@ void CommandSet::Run(Command command)
 {
     // What the level may not do is refused here, whatever state the action was left in.
     const Definition& definition = *std::ranges::find(Definitions, command, &Definition::command);
-    if (!definition.shown(m_console) || !definition.enabled(m_console) || !m_handlers.contains(command))
+    if (!definition.shown(m_console) || !definition.enabled(m_console))
         return;
     m_handlers.at(command)();
     emit CommandFinished();

@@ -23,7 +23,7 @@ class CommandSet : public QObject
 public:
     CommandSet(Console& console, QObject* parent);
 
-    // A command is disabled until it has a handler. The handler runs only while the command's rules allow it.
+    // Every command needs a handler. It runs only while the command's rules allow it.
     void Bind(Command command, std::function<void()> handler);
 
     QAction* ActionOf(Command command) const { return m_actions.at(command); }

@@ -2,7 +2,9 @@
 
 #include "app/dialogs/CDlgAddInfo.h"
 #include "app/frame/CommandSet.h"
-#include "comm/CClsCommunication.h"
+#include "connection/CDlgLoginPBX.h"
+#include "connection/CDlgPBXInf.h"
+#include "connection/CDlgProfileList.h"
 #include "data/CPbxDataManager.h"
 #include "framework/CScreenManager.h"
 #include "framework/Console.h"
@@ -11,6 +13,16 @@
 #include "framework/UserSettings.h"
 #include "texts/Common.h"
 #include "texts/Shell.h"
+#include "tools/CDlgProgrammerCode.h"
+#include "tools/CDlgSetModel.h"
+#include "tools/CDlgSysDataClear.h"
+#include "tools/CDlgSystemReset.h"
+#include "tools/CDlgTraceData.h"
+#include "tools/LinkActions.h"
+#include "tools/hidden/CDlgHiddenProg.h"
+#include "tools/install/CDlgInstallReport.h"
+#include "tools/memory/CDlgMemory.h"
+#include "tools/wizard/CQuickSetupDriver.h"
 
 #include <QScopedValueRollback>
 
@@ -21,7 +33,6 @@ constexpr std::uint16_t TransferFromPbxPlace = 0x6302;
 constexpr std::uint16_t TransferToPbxPlace = 0x6303;
 constexpr std::uint16_t DisaOgmClearPlace = 0x6304;
 constexpr std::uint16_t BvCardInitializePlace = 0x6305;
-constexpr std::uint32_t RefusedCode = 0x012F0000;
 
 } // namespace
 
@@ -34,62 +45,62 @@ struct PbxCommands::Erasure {
     std::uint16_t place;
 };
 
-PbxCommands::PbxCommands(Console& console, CommandSet& commands, FrameDialogs dialogs)
-    : m_console(console), m_dialogs(std::move(dialogs))
+PbxCommands::PbxCommands(Console& console, CommandSet& commands) : m_console(console)
 {
     BindConnection(commands);
     BindMaintenance(commands);
     connect(&console, &Console::QuickSetupDue, this, [this] { RunQuickSetup(false); });
     connect(&console, &Console::InstallContinuationDue, this,
-            [this](InstallMode mode) { RunSoftwareInstall(false, mode); });
+            [this](InstallMode mode) { RunSoftwareInstall(InstallKind::Software, mode); });
 }
 
 void PbxCommands::OpenHiddenDialog(HiddenDialog dialog)
 {
     switch (dialog) {
     case HiddenDialog::ModelSetting:
-        return RunDialog(m_dialogs.modelSetting, DialogId::Maintenance);
+        return RunDialog(CDlgSetModel(m_console, ModelSetting::AnyArea), DialogId::Maintenance);
     case HiddenDialog::BootProgramInstall:
-        return RunSoftwareInstall(true, m_console.User().GetInstallMode());
+        return RunSoftwareInstall(InstallKind::BootProgram, m_console.User().GetInstallMode());
     case HiddenDialog::InstallRecovery:
-        return RunSoftwareInstall(false, InstallMode::Download);
+        return RunSoftwareInstall(InstallKind::Software, InstallMode::Download);
     case HiddenDialog::TraceData:
-        return RunDialog(m_dialogs.traceData, DialogId::Maintenance);
+        return RunDialog(CDlgTraceData(m_console), DialogId::Maintenance);
     case HiddenDialog::Memory:
-        return RunDialog(m_dialogs.memory, DialogId::Maintenance);
+        return RunDialog(CDlgMemory(m_console), DialogId::Maintenance);
     case HiddenDialog::AdditionalInformation:
-        return RunDialog(MakerOf<CDlgAddInfo>(), DialogId::Maintenance);
+        return RunDialog(CDlgAddInfo(m_console), DialogId::Maintenance);
     case HiddenDialog::HiddenProgramming:
-        return RunDialog(m_dialogs.hiddenProgramming, DialogId::Maintenance);
+        return RunDialog(CDlgHiddenProg(m_console), DialogId::Maintenance);
     case HiddenDialog::PbxInformation:
-        return RunDialog(m_dialogs.pbxInformation, DialogId::PbxInformation);
+        return RunDialog(CDlgPBXInf(m_console), DialogId::PbxInformation);
     }
 }
 
 void PbxCommands::BindConnection(CommandSet& commands)
 {
-    BindDialog(commands, Command::Connect, m_dialogs.connect, DialogId::Command);
-    BindDialog(commands, Command::ProfileSetup, m_dialogs.profileSetup, DialogId::Workflow);
-    BindDialog(commands, Command::InstallerLevel, m_dialogs.installerCode, DialogId::Preferences);
-    BindDialog(commands, Command::UserLevel, m_dialogs.userCode, DialogId::Preferences);
-    if (m_dialogs.disconnect)
-        commands.Bind(Command::Disconnect, [this] { OnDisconnect(); });
+    commands.Bind(Command::Connect, [this] { RunDialog(CDlgLoginPBX(m_console), DialogId::Command); });
+    commands.Bind(Command::Disconnect, [this] { OnDisconnect(); });
+    commands.Bind(Command::ProfileSetup, [this] { RunDialog(CDlgProfileList(m_console), DialogId::Workflow); });
+    commands.Bind(Command::InstallerLevel,
+                  [this] { RunDialog(CDlgProgrammerCode(m_console, Level::Installer), DialogId::Preferences); });
+    commands.Bind(Command::UserLevel,
+                  [this] { RunDialog(CDlgProgrammerCode(m_console, Level::User), DialogId::Preferences); });
     commands.Bind(Command::TransferToPbx, [this] { OnTransferToPbx(); });
     commands.Bind(Command::TransferFromPbx, [this] { OnTransferFromPbx(); });
 }
 
 void PbxCommands::BindMaintenance(CommandSet& commands)
 {
-    if (m_dialogs.softwareInstall)
-        commands.Bind(Command::SoftwareInstall,
-                      [this] { RunSoftwareInstall(false, m_console.User().GetInstallMode()); });
-    if (m_dialogs.quickSetup)
-        commands.Bind(Command::QuickSetup, [this] { RunQuickSetup(true); });
-    BindDialog(commands, Command::ResetNormal, m_dialogs.resetNormal, DialogId::Automatic, {text::AskResetNormal});
-    BindDialog(commands, Command::ResetDefault, m_dialogs.resetDefault, DialogId::Automatic,
-               {text::AskResetDefault, text::AskResetDefaultLoss});
-    BindDialog(commands, Command::SystemDataClear, m_dialogs.systemDataClear, DialogId::Command);
-    BindDialog(commands, Command::CountrySetting, m_dialogs.countrySetting, DialogId::Command);
+    commands.Bind(Command::SoftwareInstall,
+                  [this] { RunSoftwareInstall(InstallKind::Software, m_console.User().GetInstallMode()); });
+    commands.Bind(Command::QuickSetup, [this] { RunQuickSetup(true); });
+    commands.Bind(Command::ResetNormal, [this] { RunReset(ResetMode::Normal, {text::AskResetNormal}); });
+    commands.Bind(Command::ResetDefault, [this] {
+        RunReset(ResetMode::Default, {text::AskResetDefault, text::AskResetDefaultLoss});
+    });
+    commands.Bind(Command::SystemDataClear, [this] { RunDialog(CDlgSysDataClear(m_console), DialogId::Command); });
+    commands.Bind(Command::CountrySetting,
+                  [this] { RunDialog(CDlgSetModel(m_console, ModelSetting::ConsoleCountry), DialogId::Command); });
     commands.Bind(Command::DisaOgmClear, [this] {
         RunErasure({text::AskDisaOgmClear, &CPbxDataManager::WriteItem0257, text::DisaOgmCleared,
                     text::DisaOgmNotCleared, DisaOgmClearPlace});
@@ -100,25 +111,11 @@ void PbxCommands::BindMaintenance(CommandSet& commands)
     });
 }
 
-void PbxCommands::BindDialog(CommandSet& commands, Command command, const FrameDialogs::Maker& make, DialogId id,
-                             const std::vector<TextId>& warnings)
+void PbxCommands::RunDialog(DialogBase&& dialog, DialogId id)
 {
-    if (!make)
-        return;
-    commands.Bind(command, [this, make, id, warnings] {
-        if (warnings.empty() || Confirm(warnings))
-            RunDialog(make, id);
-    });
-}
-
-void PbxCommands::RunDialog(const FrameDialogs::Maker& make, DialogId id)
-{
-    if (!make)
-        return;
-    const std::unique_ptr<DialogBase> dialog = make(m_console);
-    dialog->SetDialogId(id);
-    if (dialog->DoModal() == DialogResult::LinkFailed)
-        emit ExchangeFailed(dialog->GetResult());
+    dialog.SetDialogId(id);
+    if (dialog.DoModal() == DialogResult::LinkFailed)
+        emit ExchangeFailed(dialog.GetResult());
 }
 
 void PbxCommands::OnDisconnect()
@@ -135,78 +132,81 @@ void PbxCommands::OnDisconnect()
         screens.CloseAllScreens();
     else if (answer != DialogResult::Yes || !screens.ApplyAndCloseAllScreens())
         return;
-    RunDialog(m_dialogs.disconnect, DialogId::Command);
-    if (!m_console.IsConnected())
-        m_console.SetConnectionMode(ConnectionMode::None);
+    CDlgLoginPBX login(m_console);
+    login.SetConnectPhase(ConnectPhase::Disconnect);
+    login.DoModal();
 }
 
 void PbxCommands::OnTransferToPbx()
 {
-    if (const auto path = AskFileToOpen(m_console, SystemDataQuestion(m_console, text::TransferToPbxCaption)))
-        FinishTransfer(m_console.Data().SetAllSystemData(*path), *path, TransferToPbxPlace);
+    const auto path = AskFileToOpen(m_console, SystemDataQuestion(m_console, text::TransferToPbxCaption));
+    if (!path)
+        return;
+    const auto transfer = [&](CPbxDataManager& data) { return data.SetAllSystemData(*path); };
+    FinishTransfer(RunDataRequest(m_console, transfer), *path, TransferToPbxPlace);
 }
 
 void PbxCommands::OnTransferFromPbx()
 {
-    if (const auto path = AskFileToSave(m_console, SystemDataQuestion(m_console, text::TransferFromPbxCaption)))
-        FinishTransfer(m_console.Data().GetAllSystemData(*path), *path, TransferFromPbxPlace);
+    const auto path = AskFileToSave(m_console, SystemDataQuestion(m_console, text::TransferFromPbxCaption));
+    if (!path)
+        return;
+    const auto transfer = [&](CPbxDataManager& data) { return data.GetAllSystemData(*path); };
+    FinishTransfer(RunDataRequest(m_console, transfer), *path, TransferFromPbxPlace);
 }
 
-void PbxCommands::FinishTransfer(DataResult result, const QString& path, std::uint16_t place)
+void PbxCommands::FinishTransfer(const DataOutcome& outcome, const QString& path, std::uint16_t place)
 {
-    if (result == DataResult::Done)
+    if (outcome.result == DataResult::Done)
         SetSysOpenPathName(path);
-    else if (result == DataResult::LinkFailure)
-        ReportLinkFailure(place);
+    else if (outcome.result == DataResult::LinkFailure)
+        emit ExchangeFailed(outcome.Error(place));
 }
 
 void PbxCommands::RunQuickSetup(bool startedFromMenu)
 {
-    if (!m_dialogs.quickSetup || m_quickSetupRuns)
+    // The country page reconnects, which would otherwise call for a second wizard.
+    if (m_quickSetupRuns)
         return;
     const QScopedValueRollback running(m_quickSetupRuns, true);
-    if (const auto error = m_dialogs.quickSetup(m_console, startedFromMenu))
-        emit ExchangeFailed(*error);
+    CQuickSetupDriver driver(m_console);
+    driver.SetStartedFromMenu(startedFromMenu);
+    if (driver.Run() == QuickSetupResult::LinkFailed)
+        emit ExchangeFailed(driver.GetLastError());
 }
 
-void PbxCommands::RunSoftwareInstall(bool bootProgram, InstallMode mode)
+void PbxCommands::RunSoftwareInstall(InstallKind kind, InstallMode mode)
 {
     // The install reconnects on its way, which would otherwise call for a second one.
-    if (!m_dialogs.softwareInstall || m_installRuns)
+    if (m_installRuns)
         return;
     const QScopedValueRollback running(m_installRuns, true);
-    const std::unique_ptr<DialogBase> dialog = m_dialogs.softwareInstall(m_console, bootProgram, mode);
-    dialog->SetDialogId(DialogId::Workflow);
-    const DialogResult result = dialog->DoModal();
+    CDlgInstallReport report(m_console, kind, mode);
+    report.SetDialogId(DialogId::Workflow);
+    const DialogResult result = report.DoModal();
     m_console.SetCommResultsIgnored(false);
-    if (result == DialogResult::Cancel) {
-        m_console.Comm().DemandDisConnect(true);
-        m_console.SetWorkState(WorkState::NoData);
-    }
+    if (result == DialogResult::Cancel)
+        DropLink(m_console, true);
+}
+
+void PbxCommands::RunReset(ResetMode mode, const std::vector<TextId>& warnings)
+{
+    // The dialog reports a failed link itself.
+    if (Confirm(warnings))
+        CDlgSystemReset(m_console, mode).RunSystemReset();
 }
 
 void PbxCommands::RunErasure(const Erasure& erasure)
 {
     if (!Confirm({erasure.warning}))
         return;
-    CPbxDataManager& data = m_console.Data();
-    data.GetLastError(); // An earlier failure must not be taken for this one's.
-    const DataResult result = (data.*erasure.write)();
-    if (result == DataResult::Done) {
+    const DataOutcome outcome = RunDataRequest(m_console, erasure.write);
+    if (outcome.result == DataResult::Done)
         ShowInformation(m_console, erasure.done);
-    } else if (result == DataResult::LinkFailure) {
-        ReportLinkFailure(erasure.place);
-    } else {
-        const auto error = data.GetLastError();
-        ShowError(m_console, erasure.refused,
-                  error ? MessageCode::FromStatus(error->status, erasure.place)
-                        : MessageCode(RefusedCode | erasure.place));
-    }
-}
-
-void PbxCommands::ReportLinkFailure(std::uint16_t place)
-{
-    emit ExchangeFailed({.status = m_console.Data().GetLastError().value_or(ExchangeError{}).status, .place = place});
+    else if (outcome.result == DataResult::LinkFailure)
+        emit ExchangeFailed(outcome.Error(erasure.place));
+    else
+        ShowError(m_console, erasure.refused, outcome.Code(erasure.place));
 }
 
 bool PbxCommands::Confirm(const std::vector<TextId>& warnings)

@@ -1,10 +1,10 @@
 // The commands that work on the PBX itself: connecting, whole-system transfers and maintenance.
 #pragma once
 
-#include "app/FrameDialogs.h"
-#include "app/frame/Command.h"
 #include "app/frame/HiddenDialog.h"
-#include "data/DataResult.h"
+#include "base/TextId.h"
+#include "framework/DialogCodes.h"
+#include "framework/InstallMode.h"
 
 #include <QObject>
 
@@ -13,13 +13,18 @@
 namespace qvhr {
 
 class CommandSet;
+class Console;
+class DialogBase;
+struct DataOutcome;
+enum class InstallKind : std::uint8_t;
+enum class ResetMode : std::uint8_t;
 
 class PbxCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    PbxCommands(Console& console, CommandSet& commands, FrameDialogs dialogs);
+    PbxCommands(Console& console, CommandSet& commands);
 
     void OpenHiddenDialog(HiddenDialog dialog);
 
@@ -31,22 +36,19 @@ private:
 
     void BindConnection(CommandSet& commands);
     void BindMaintenance(CommandSet& commands);
-    void BindDialog(CommandSet& commands, Command command, const FrameDialogs::Maker& make, DialogId id,
-                    const std::vector<TextId>& warnings = {});
 
-    void RunDialog(const FrameDialogs::Maker& make, DialogId id);
+    void RunDialog(DialogBase&& dialog, DialogId id);
     void OnDisconnect();
     void OnTransferToPbx();
     void OnTransferFromPbx();
-    void FinishTransfer(DataResult result, const QString& path, std::uint16_t place);
+    void FinishTransfer(const DataOutcome& outcome, const QString& path, std::uint16_t place);
     void RunQuickSetup(bool startedFromMenu);
-    void RunSoftwareInstall(bool bootProgram, InstallMode mode);
+    void RunSoftwareInstall(InstallKind kind, InstallMode mode);
+    void RunReset(ResetMode mode, const std::vector<TextId>& warnings);
     void RunErasure(const Erasure& erasure);
-    void ReportLinkFailure(std::uint16_t place);
     bool Confirm(const std::vector<TextId>& warnings);
 
     Console& m_console;
-    FrameDialogs m_dialogs;
     bool m_quickSetupRuns = false;
     bool m_installRuns = false;
 };

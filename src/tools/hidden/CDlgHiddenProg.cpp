@@ -41,9 +41,10 @@ CDlgHiddenProg::CDlgHiddenProg(Console& console) : DialogBase(console), m_tabs(M
 
 void CDlgHiddenProg::OnInitDialog()
 {
-    CPbxDataManager& data = m_console.Data();
-    if (const DataResult result = data.GetData(m_data.snapshot); result != DataResult::Done)
-        return EndAfter({result, data.GetLastError()}, Step::Read);
+    const DataOutcome read =
+        RunDataRequest(m_console, [this](CPbxDataManager& data) { return data.GetData(m_data.snapshot); });
+    if (read.result != DataResult::Done)
+        return EndAfter(read, Step::Read);
     m_data.values = m_data.snapshot;
     for (HiddenPage* page : m_pages)
         page->ShowValues();
@@ -87,7 +88,7 @@ void CDlgHiddenProg::Commit(Step step)
 
     if (step == Step::Cancel)
         SetRunsHidden(true);
-    const WriteOutcome outcome = IsChanged() ? WriteToPbx(m_console, m_data.values) : WriteOutcome{DataResult::Done};
+    const DataOutcome outcome = IsChanged() ? WriteToPbx(m_console, m_data.values) : DataOutcome{DataResult::Done};
     if (outcome.result == DataResult::Done)
         m_data.snapshot = m_data.values;
     if (step != Step::Apply || outcome.result == DataResult::LinkFailure)
@@ -107,7 +108,7 @@ bool CDlgHiddenProg::CheckNumbers()
     return true;
 }
 
-void CDlgHiddenProg::EndAfter(const WriteOutcome& outcome, Step step)
+void CDlgHiddenProg::EndAfter(const DataOutcome& outcome, Step step)
 {
     if (outcome.result == DataResult::LinkFailure)
         EndWithError(outcome.Error(static_cast<std::uint16_t>(step)));

@@ -8,7 +8,7 @@ class QTabWidget;
 
 namespace qvhr {
 
-struct WriteOutcome;
+struct DataOutcome;
 
 // Ends with Ok when the values were written or there was nothing to write, with Cancel when the user or the PBX has
 // refused, or with LinkFailed.
@@ -31,7 +31,7 @@ private:
     bool IsChanged() const { return m_data.values != m_data.snapshot; }
     void Commit(Step step);
     bool CheckNumbers();
-    void EndAfter(const WriteOutcome& outcome, Step step);
+    void EndAfter(const DataOutcome& outcome, Step step);
 
     HiddenData m_data;
     QTabWidget* m_tabs;

@@ -85,11 +85,7 @@ bool CDlgInstallError::IsBackupNeeded() const
 
 bool CDlgInstallError::SaveCopyOfBackup()
 {
-    const Message question{.text = m_console.GetTextRange(text::AskAbandonInstall, text::AskAbandonInstallEnd),
-                           .icon = MessageIcon::Question,
-                           .buttons = MessageButtons::YesNo,
-                           .defaultButton = 1};
-    if (ShowMessage(m_console, question) != DialogResult::Yes)
+    if (!AskYesNoWarily(m_console, m_console.GetTextRange(text::AskAbandonInstall, text::AskAbandonInstallEnd)))
         return false;
     const auto path = AskFileToSave(m_console, SystemDataQuestion(m_console, text::SaveBackupCaption));
     if (!path)

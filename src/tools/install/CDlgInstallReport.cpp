@@ -1,6 +1,5 @@
 #include "tools/install/CDlgInstallReport.h"
 
-#include "connection/CDlgLoginPBX.h"
 #include "framework/CScreenRegistry.h"
 #include "texts/Install.h"
 #include "tools/CDlgSystemReset.h"
@@ -106,10 +105,7 @@ DialogResult CDlgInstallReport::ResetForDownload()
 
 Reconnection CDlgInstallReport::Reconnect()
 {
-    CDlgLoginPBX login(m_console);
-    login.SetConnectPhase(ConnectPhase::Reconnect);
-    const bool connected = login.DoModal() == DialogResult::Ok;
-    return {connected, login.GetStatus()};
+    return ReconnectToPbx(m_console);
 }
 
 bool CDlgInstallReport::AskRetry(Status failure)

@@ -241,7 +241,7 @@ bool CDlgInstallSelect::IsVersionAcceptable(const QString& version)
         return false;
     }
     return m_mode != SelectionMode::Install || IsRomNotOlder(version, m_console.Identity().GetTextB()) ||
-           Confirm(text::AskOlderRom, text::AskOlderRomEnd);
+           AskYesNoWarily(m_console, m_console.GetTextRange(text::AskOlderRom, text::AskOlderRomEnd));
 }
 
 void CDlgInstallSelect::ShowSelection(RomFile rom, const QString& path)
@@ -254,16 +254,8 @@ void CDlgInstallSelect::ShowSelection(RomFile rom, const QString& path)
 
 void CDlgInstallSelect::OnStartInstall()
 {
-    if (Confirm(m_texts.askStart, m_texts.askStartEnd))
+    if (AskYesNoWarily(m_console, m_console.GetTextRange(m_texts.askStart, m_texts.askStartEnd)))
         EndDialog(DialogResult::Ok);
-}
-
-bool CDlgInstallSelect::Confirm(TextId first, TextId last)
-{
-    return ShowMessage(m_console, {.text = m_console.GetTextRange(first, last),
-                                   .icon = MessageIcon::Question,
-                                   .buttons = MessageButtons::YesNo,
-                                   .defaultButton = 1}) == DialogResult::Yes;
 }
 
 QString CDlgInstallSelect::FormatCurrentVersion() const

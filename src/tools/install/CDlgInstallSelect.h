@@ -33,7 +33,6 @@ private:
     void ShowSelection(RomFile rom, const QString& path);
     void OnOK() override { OnStartInstall(); }
     void OnStartInstall();
-    bool Confirm(TextId first, TextId last);
 
     QString FormatCurrentVersion() const;
     QString FormatVersion(const QString& version) const;

@@ -12,9 +12,14 @@ QString BackupPath(const Console& console)
     return console.Paths().installPath + "/backup.qvd";
 }
 
-QString EarlierBackupPath(const Console& console)
+QString KeepEarlierBackup(const Console& console)
 {
-    return console.Paths().installPath + "/backup-earlier.qvd";
+    // After a second interruption the first copy may be the only one that holds the site's programming.
+    const QString stem = console.Paths().installPath + "/backup-earlier";
+    QString path = stem + ".qvd";
+    for (int number = 2; FileExists(path); ++number)
+        path = stem + '-' + QString::number(number) + ".qvd";
+    return CopyBackup(console, path) == FileResult::Ok ? path : QString();
 }
 
 FileResult CopyBackup(const Console& console, const QString& target)

@@ -10,8 +10,8 @@ namespace qvhr {
 class Console;
 
 QString BackupPath(const Console& console);
-// Where the backup of an interrupted install is kept when the install starts over.
-QString EarlierBackupPath(const Console& console);
+// Copies the backup to a name beside it that no file has yet. Gives that path, or nothing when no copy was made.
+QString KeepEarlierBackup(const Console& console);
 
 // The backup itself is refused as the target: that would not be a second file.
 [[nodiscard]] FileResult CopyBackup(const Console& console, const QString& target);

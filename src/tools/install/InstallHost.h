@@ -3,6 +3,7 @@
 
 #include "comm/Status.h"
 #include "framework/DialogCodes.h"
+#include "tools/LinkActions.h"
 #include "tools/install/RomFile.h"
 
 namespace qvhr {
@@ -18,11 +19,6 @@ enum class InstallStep { Backup, Download, Restore };
 struct RomSelection {
     DialogResult result = DialogResult::Cancel;
     RomFile rom; // with DialogResult::Ok
-};
-
-struct Reconnection {
-    bool connected = false;
-    Status status = Status::Ok; // the access level, or why the attempt failed
 };
 
 class InstallHost

@@ -35,8 +35,10 @@ SoftwareInstall::SoftwareInstall(Console& console, InstallHost& host, InstallKin
 
 void SoftwareInstall::Start(InstallMode state)
 {
+    // A PBX that runs again after an interrupted download may have its old software and data. But it may also have
+    // taken the new software unseen, and then the next backup holds the factory's data in place of the site's.
     if (State() == InstallMode::Download && state == InstallMode::Backup)
-        KeepEarlierBackup();
+        m_earlierBackup = KeepEarlierBackup(m_console);
     SetState(state);
 
     if (m_kind == InstallKind::BootProgram) {
@@ -72,13 +74,6 @@ InstallMode SoftwareInstall::State() const
 void SoftwareInstall::SetState(InstallMode state)
 {
     m_console.User().SetInstallMode(state);
-}
-
-// A PBX that runs again after an interrupted download may have its old software and data. But it may also have
-// taken the new software unseen, and then the next backup holds the factory's data in place of the site's.
-void SoftwareInstall::KeepEarlierBackup()
-{
-    m_earlierBackupKept = CopyBackup(m_console, EarlierBackupPath(m_console)) == FileResult::Ok;
 }
 
 bool SoftwareInstall::SelectRom(SelectionMode mode)
@@ -210,8 +205,8 @@ void SoftwareInstall::RunRestoreStep()
     SetState(InstallMode::None);
     RemoveFileNoThrow(BackupPath(m_console));
     QString message = m_console.Format(text::InstallDone, m_console.Identity().GetTextB());
-    if (m_earlierBackupKept)
-        message += "\n\n" + m_console.Format(text::EarlierBackupKept, EarlierBackupPath(m_console));
+    if (!m_earlierBackup.isEmpty())
+        message += "\n\n" + m_console.Format(text::EarlierBackupKept, m_earlierBackup);
     Complete(message);
 }
 

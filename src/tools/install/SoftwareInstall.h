@@ -14,7 +14,6 @@ namespace qvhr {
 
 class Console;
 struct CommResult;
-enum class DataResult;
 
 class SoftwareInstall : public QObject
 {
@@ -30,7 +29,6 @@ public:
 private:
     InstallMode State() const;
     void SetState(InstallMode state);
-    void KeepEarlierBackup();
     // Ends the install when it gives false; so does AskRetry.
     bool SelectRom(SelectionMode mode);
     void BeginStep(InstallStep step);
@@ -60,7 +58,7 @@ private:
     RomFile m_rom;
     SingleShotTimer m_timer;
     bool m_resetRequested = false;
-    bool m_earlierBackupKept = false;
+    QString m_earlierBackup; // empty unless this run has kept one
 };
 
 } // namespace qvhr

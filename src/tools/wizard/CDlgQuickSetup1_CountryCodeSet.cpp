@@ -1,6 +1,5 @@
 #include "tools/wizard/CDlgQuickSetup1_CountryCodeSet.h"
 
-#include "connection/CDlgLoginPBX.h"
 #include "connection/FormControls.h"
 #include "data/PbxIdentity.h"
 #include "framework/Console.h"
@@ -70,7 +69,7 @@ void CDlgQuickSetup1_CountryCodeSet::Prepare()
 void CDlgQuickSetup1_CountryCodeSet::OnOK()
 {
     EnableButtons(false);
-    const WriteOutcome outcome = WriteConsoleCountry(m_console);
+    const DataOutcome outcome = WriteConsoleCountry(m_console);
     if (outcome.result == DataResult::Done) {
         DropLink(m_console, true);
         m_waiting->setText(m_console.GetText(text::WaitingForPbx));
@@ -89,15 +88,14 @@ void CDlgQuickSetup1_CountryCodeSet::WaitForPbx()
 
 void CDlgQuickSetup1_CountryCodeSet::Reconnect()
 {
-    CDlgLoginPBX login(m_console);
-    login.SetConnectPhase(ConnectPhase::Reconnect);
-    if (login.DoModal() == DialogResult::Ok)
+    const Reconnection link = ReconnectToPbx(m_console);
+    if (link.connected)
         return EndDialog(DialogResult::Next);
     // A login that the console itself turned down has status 0. It is a failed attempt like any other.
     if (++m_failedAttempts < MostAttempts)
         return WaitForPbx();
     DropLink(m_console, true);
-    ShowError(m_console, text::QuickSetupFailed, MessageCode::FromDecimalStatus(login.GetStatus(), ReconnectPlace));
+    ShowError(m_console, text::QuickSetupFailed, MessageCode::FromDecimalStatus(link.status, ReconnectPlace));
     EndDialog(DialogResult::LeaveWizard);
 }
 

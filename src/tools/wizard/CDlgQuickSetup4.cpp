@@ -44,7 +44,8 @@ bool CDlgQuickSetup4::IsRingingAssigned() const
     return std::ranges::any_of(m_lines, [](const Line& line) { return line.assigned == 1 && line.jack != 0; });
 }
 
-void CDlgQuickSetup4::Store()
+// Not on Back: a line that was unticked then would go on ringing at the extensions that are not shown.
+void CDlgQuickSetup4::OnOK()
 {
     for (int number = 0; number < QuickSetupLines; ++number) {
         const Line& line = m_lines[number];
@@ -55,6 +56,7 @@ void CDlgQuickSetup4::Store()
         else
             RingAtJack(m_record.items, number, line.jack);
     }
+    QuickSetupPage::OnOK();
 }
 
 } // namespace qvhr

@@ -19,7 +19,7 @@ private:
         int jack = 0; // 0 for all that are shown
     };
 
-    void Store() override;
+    void OnOK() override;
 
     std::array<Line, QuickSetupLines> m_lines;
 };

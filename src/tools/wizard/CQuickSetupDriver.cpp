@@ -108,7 +108,7 @@ QuickSetupResult CQuickSetupDriver::Write(const ItemSet& items)
     if (items.Contains(item::SystemDataClear))
         m_console.Data().ResetItems();
 
-    const WriteOutcome outcome = WriteToPbx(m_console, items);
+    const DataOutcome outcome = WriteToPbx(m_console, items);
     if (outcome.result == DataResult::Done) {
         ShowInformation(m_console, text::QuickSetupDone);
         m_console.SetWorkState(WorkState::Connected);

@@ -20,6 +20,10 @@ constexpr int PageMargin = 16;
 constexpr int RowSpacing = 10;
 constexpr int HeadingPixels = 15;
 
+// The upper halves of the codes for the file of the numbering plans.
+constexpr std::uint32_t FileNotOpened = 0x01010000;
+constexpr std::uint32_t FileNotRead = 0x01020000;
+
 QLabel* MakeHeading(const QString& text)
 {
     auto* heading = MakeControl<QLabel>(Heading, text);
@@ -77,11 +81,7 @@ void QuickSetupPage::SetStartedFromMenu(bool fromMenu)
 
 void QuickSetupPage::OnCancel()
 {
-    const Message question{.text = text::AskCancelQuickSetup,
-                           .icon = MessageIcon::Question,
-                           .buttons = MessageButtons::YesNo,
-                           .defaultButton = 1};
-    if (m_fromMenu && m_buttons.cancel->isEnabled() && ShowMessage(m_console, question) == DialogResult::Yes)
+    if (m_fromMenu && m_buttons.cancel->isEnabled() && AskYesNoWarily(m_console, text::AskCancelQuickSetup))
         EndDialog(DialogResult::Cancel);
 }
 
@@ -112,7 +112,7 @@ bool QuickSetupPage::LoadPlans(NumberingPlans& plans, std::uint16_t firstPlace)
 {
     const PlanFileResult loaded = LoadNumberingPlans(m_console.GetModel());
     if (const auto* error = std::get_if<PlanFileError>(&loaded)) {
-        const std::uint32_t reason = *error == PlanFileError::NotOpened ? 0x01010000 : 0x01020000;
+        const std::uint32_t reason = *error == PlanFileError::NotOpened ? FileNotOpened : FileNotRead;
         ShowError(m_console, text::QuickSetupFailed,
                   MessageCode{reason + firstPlace + static_cast<std::uint32_t>(*error)});
         EndDialog(DialogResult::Cancel);

@@ -1,5 +1,6 @@
 #include "tests/app/support/FrameFixture.h"
 
+#include "app/dialogs/CAboutDlg.h"
 #include "framework/CScreenManager.h"
 #include "framework/CScreenRegistry.h"
 #include "tests/support/Wait.h"
@@ -21,7 +22,7 @@ QString PlainTitle(const QAction& action)
 CMainFrame& FrameFixture::StartFrame(ConsoleSetup setup)
 {
     m_frame.reset();
-    m_frame = std::make_unique<CMainFrame>(Start(std::move(setup)), m_dialogs);
+    m_frame = std::make_unique<CMainFrame>(Start(std::move(setup)));
     m_frame->ShowAfterLogon();
     return *m_frame;
 }
@@ -50,6 +51,15 @@ void FrameFixture::Choose(Command command)
     ASSERT_TRUE(ActionOf(command).isEnabled()) << static_cast<int>(command);
     ActionOf(command).trigger();
     Settle();
+}
+
+void FrameFixture::ExpectKeyword(HiddenDialog dialog)
+{
+    ExpectDialog<CAboutDlg>([dialog](CAboutDlg& about) {
+        emit about.KeywordEntered(dialog);
+        Settle();
+        about.EndDialog(DialogResult::Ok);
+    });
 }
 
 QStringList FrameFixture::MenuEntries(const QStringList& path) const

@@ -20,6 +20,8 @@ protected:
     QAction& ActionOf(Command command) const;
     // As from the menu. Fails the test when the command is not enabled.
     void Choose(Command command);
+    // The next dialog is the About box, which is given this keyword and closed afterwards.
+    void ExpectKeyword(HiddenDialog dialog);
     // The entries that show in the menu at the end of this path of titles. Mnemonics are left out of both.
     QStringList MenuEntries(const QStringList& path) const;
 
@@ -29,7 +31,6 @@ protected:
     QComboBox& HoldRecall();
     int EditHoldRecall();
 
-    FrameDialogs m_dialogs = ProductDialogs();
     std::unique_ptr<CMainFrame> m_frame;
 };
 
