@@ -9,6 +9,7 @@
 #include "tools/LinkActions.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 
 namespace qvhr {
 
@@ -68,6 +69,13 @@ CDlgSetModel::CDlgSetModel(Console& console, ModelSetting setting)
         page->addWidget(new QLabel(console.GetText(text::CountryNote)));
         AddButtonRow(*page, {{text::CountryOk}, {text::CountryCancel}, {text::CountryHelp, HelpButton}});
     }
+}
+
+// F1 is for the dialogs that a menu offers.
+void CDlgSetModel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_F1 || m_setting == ModelSetting::ConsoleCountry)
+        DialogBase::keyPressEvent(event);
 }
 
 void CDlgSetModel::OnOK()

@@ -17,6 +17,7 @@ public:
     CDlgSetModel(Console& console, ModelSetting setting);
 
 private:
+    void keyPressEvent(QKeyEvent* event) override;
     void OnOK() override;
     QWidget* MakeAreaList();
     QString AreaName(ModelCode model) const;

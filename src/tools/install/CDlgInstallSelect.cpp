@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -152,6 +153,13 @@ QLayout* CDlgInstallSelect::MakeForm()
     m_newVersion = MakeValueLabel(NewVersion, {}, this);
     AddRow(*form, NewVersionLabel, m_console.GetText(m_texts.newVersion), m_newVersion);
     return form;
+}
+
+// F1 is for the software install, which the help page is about.
+void CDlgInstallSelect::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_F1 || m_mode != SelectionMode::BootProgram)
+        DialogBase::keyPressEvent(event);
 }
 
 void CDlgInstallSelect::OnInitDialog()

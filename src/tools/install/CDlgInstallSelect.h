@@ -23,6 +23,7 @@ private:
     static const Texts& TextsOf(SelectionMode mode);
     QLayout* MakeForm();
 
+    void keyPressEvent(QKeyEvent* event) override;
     void OnInitDialog() override;
     void OnAnswerBootVersion();
     void EndLinkFailed(Status status);
