@@ -43,9 +43,9 @@ const PbxFamily* FamilyOf(int pbxKind)
 }
 
 template <class Number>
-Number NumberAt(const QByteArray& header, Offset offset)
+Number NumberAt(QByteArrayView header, Offset offset)
 {
-    return qFromLittleEndian<Number>(header.constData() + offset);
+    return qFromLittleEndian<Number>(header.sliced(offset, sizeof(Number)).data());
 }
 
 bool CheckRomHeader(const QByteArray& header, const RomTarget& target)
