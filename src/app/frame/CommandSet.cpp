@@ -156,7 +156,6 @@ CommandSet::CommandSet(Console& console, QObject* parent) : QObject(parent), m_c
     }
     for (const ScreenNumber screen : AllScreens()) {
         QAction* action = m_screenActions[screen] = NewAction(CommandIdOf(screen));
-        action->setIcon(ScreenIcon(screen));
         connect(action, &QAction::triggered, this, [this, screen] { m_console.Screens().OpenScreen(screen); });
     }
 }
@@ -177,6 +176,9 @@ void CommandSet::Update()
         action->setEnabled(definition.enabled(m_console));
     }
     for (const auto& [screen, action] : m_screenActions) {
+        // Not in the constructor: reading this many icons would hold up the logon dialog.
+        if (action->icon().isNull())
+            action->setIcon(ScreenIcon(screen));
         action->setText(MenuPrefix(ShownIndex(screen, m_console.Variant())) +
                         m_console.GetText(TitleOf(screen, TitleUse::Menu)));
         action->setVisible(m_console.Customization().IsScreenListed(screen));

@@ -109,7 +109,7 @@ void FrameMenus::AddViewMenu(QMenuBar& bar)
 
     QMenu& screens = AddMenu(menu, text::DataSettingMenu, {});
     for (const ScreenGroup group : AllScreenGroups()) {
-        QMenu* groupMenu = m_groupMenus[group] = screens.addMenu(GroupIcon(group), QString());
+        QMenu* groupMenu = m_groupMenus[group] = screens.addMenu(QString());
         for (const ScreenNumber screen : ScreensOf(group))
             groupMenu->addAction(m_commands.ActionOf(screen));
     }
@@ -141,6 +141,8 @@ void FrameMenus::AddToolBar(QMainWindow& frame)
 void FrameMenus::BuildDataSettingMenu()
 {
     for (const auto& [group, menu] : m_groupMenus) {
+        if (menu->icon().isNull())
+            menu->setIcon(GroupIcon(group));
         menu->setTitle(MenuPrefix(ShownNumber(group, m_console.Variant())) +
                        m_console.GetText(TitleOf(group, TitleUse::Menu)));
         ShowMenu(*menu, true);
