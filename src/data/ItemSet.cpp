@@ -78,6 +78,12 @@ void ItemSet::SetText(const Place& place, std::string_view text)
     StoreText(m_bytes.at(IndexOf(place.item)), place, text);
 }
 
+void ItemSet::ChangeText(const Place& place, std::string_view text)
+{
+    if (Text(place) != text)
+        SetText(place, text);
+}
+
 std::size_t ItemSet::IndexOf(ItemId id) const
 {
     return std::find(m_ids.begin(), m_ids.end(), id) - m_ids.begin();

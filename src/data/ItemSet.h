@@ -41,6 +41,8 @@ public:
     // Texts are bytes in the model's code page. A longer text is cut to the width; a full field has no terminator.
     std::string Text(const Place& place) const;
     void SetText(const Place& place, std::string_view text);
+    // Does nothing when the text is there already: what lies behind its end must not make it look changed.
+    void ChangeText(const Place& place, std::string_view text);
 
     bool operator==(const ItemSet&) const = default;
 

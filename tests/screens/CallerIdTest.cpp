@@ -16,50 +16,17 @@ TEST_F(CallerIdMainTest, EachCellProgramsItsOwnSetting)
 {
     Connect({.model = 3});
     ExpectEdits<CViewCIDMain>({
-        {[](QWidget& screen) {
-             Toggle(screen, {100, 2, 0});
-         },
-         {"900C3/1/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {100, 1, 1}, 1);
-         },
-         {"910C2/1/"}},
-        {[](QWidget& screen) {
-             TypeInto(screen, {101, 4, 0}, "12*34567");
-         },
-         {"901S5/123456/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {101, 1, 1}, 9);
-         },
-         {"902S2/9,/"}},
-        {[](QWidget& screen) {
-             TypeInto(screen, {101, 1, 2}, "1P2*#5");
-         },
-         {"902S2/9,12*#/"}},
-        {[](QWidget& screen) {
-             CopyAndPaste(screen, {101, 1, 2}, {101, 2, 2});
-         },
-         {"902S3/0,12*#/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {103, 0, 0}, 2);
-         },
-         {"903S/2,/"}},
-        {[](QWidget& screen) {
-             TypeInto(screen, {103, 0, 1}, "0#");
-         },
-         {"903S/2,0#/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {102, 0, 0}, 1);
-         },
-         {"906S/1/"}},
-        {[](QWidget& screen) {
-             Toggle(screen, {102, 1, 0});
-         },
-         {"907S/1/"}},
-        {[](QWidget& screen) {
-             Toggle(screen, {102, 2, 0});
-         },
-         {"905S/1/"}},
+        {Toggling({100, 2, 0}), {"900C3/1/"}},
+        {Picking({100, 1, 1}, 1), {"910C2/1/"}},
+        {Typing({101, 4, 0}, "12*34567"), {"901S5/123456/"}},
+        {Picking({101, 1, 1}, 9), {"902S2/9,/"}},
+        {Typing({101, 1, 2}, "1P2*#5"), {"902S2/9,12*#/"}},
+        {Pasting({101, 1, 2}, {101, 2, 2}), {"902S3/0,12*#/"}},
+        {Picking({103, 0, 0}, 2), {"903S/2,/"}},
+        {Typing({103, 0, 1}, "0#"), {"903S/2,0#/"}},
+        {Picking({102, 0, 0}, 1), {"906S/1/"}},
+        {Toggling({102, 1, 0}), {"907S/1/"}},
+        {Toggling({102, 2, 0}), {"905S/1/"}},
     });
 }
 
@@ -67,22 +34,10 @@ TEST_F(CallerIdMainTest, Model1HasSettingsOfItsOwn)
 {
     Connect({.model = 1});
     ExpectEdits<CViewCIDMain>({
-        {[](QWidget& screen) {
-             Toggle(screen, {100, 0, 1});
-         },
-         {"913C1/1/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {102, 2, 0}, 5);
-         },
-         {"908S/5/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {102, 3, 0}, 2);
-         },
-         {"914S/2/"}},
-        {[](QWidget& screen) {
-             Toggle(screen, {102, 4, 0});
-         },
-         {"915S/1/"}},
+        {Toggling({100, 0, 1}), {"913C1/1/"}},
+        {Picking({102, 2, 0}, 5), {"908S/5/"}},
+        {Picking({102, 3, 0}, 2), {"914S/2/"}},
+        {Toggling({102, 4, 0}), {"915S/1/"}},
     });
 }
 
@@ -120,7 +75,7 @@ TEST_F(CallerIdMainTest, ReportsUnderItsOwnCodes)
 {
     ExpectMessage("01217F01");
     CopyAndPaste(Open<CViewCIDMain>(), {101, 0, 0}, {101, 1, 2});
-    ExpectStepCodes<CViewCIDMain>(0x7F02, 0x7F03, [](QWidget& screen) { Toggle(screen, {100, 0, 0}); });
+    ExpectStepCodes<CViewCIDMain>(0x7F02, 0x7F03, Toggling({100, 0, 0}));
 }
 
 TEST_F(CallerIdMainTest, OpensUnchangedEverywhere)
@@ -138,22 +93,13 @@ TEST_F(CallerIdMainTest, Gallery)
 TEST_F(CallerIdSltTest, EachControlProgramsItsOwnSetting)
 {
     ExpectEdits<CViewCIDForSLT>({
-        {[](QWidget& screen) { Pick(screen, 1127, 2); }, {"142S/2/"}},
-        {[](QWidget& screen) { Pick(screen, 1129, 10); }, {"143S/10/"}},
-        {[](QWidget& screen) { Pick(screen, 1132, 3); }, {"150S/3/"}},
-        {[](QWidget& screen) { Click(screen, 1133); }, {"151S/1/"}},
-        {[](QWidget& screen) {
-             Toggle(screen, {100, 7, 0});
-         },
-         {"628E08/1/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {100, 0, 1}, 15);
-         },
-         {"627E01/15/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {100, 3, 2}, 2);
-         },
-         {"629E04/2/"}},
+        {Picking(1127, 2), {"142S/2/"}},
+        {Picking(1129, 10), {"143S/10/"}},
+        {Picking(1132, 3), {"150S/3/"}},
+        {Clicking(1133), {"151S/1/"}},
+        {Toggling({100, 7, 0}), {"628E08/1/"}},
+        {Picking({100, 0, 1}, 15), {"627E01/15/"}},
+        {Picking({100, 3, 2}, 2), {"629E04/2/"}},
     });
 }
 
@@ -179,7 +125,7 @@ TEST_F(CallerIdSltTest, ReportsUnderItsOwnCodes)
 {
     ExpectMessage("01217E01");
     CopyAndPaste(Open<CViewCIDForSLT>(), {100, 0, 1}, {100, 1, 2});
-    ExpectStepCodes<CViewCIDForSLT>(0x7E02, 0x7E03, [](QWidget& screen) { Pick(screen, 1129, 1); });
+    ExpectStepCodes<CViewCIDForSLT>(0x7E02, 0x7E03, Picking(1129, 1));
 }
 
 TEST_F(CallerIdSltTest, OpensUnchangedEverywhere)
@@ -196,23 +142,11 @@ TEST_F(CallerIdSltTest, Gallery)
 TEST_F(CallLogTest, EachControlProgramsItsOwnSetting)
 {
     ExpectEdits<CViewCIDCallLog>({
-        {[](QWidget& screen) { Pick(screen, 1135, 1); }, {"SN737S/1/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {100, 7, 0}, 1);
-         },
-         {"904E08/1/"}},
-        {[](QWidget& screen) {
-             Toggle(screen, {100, 0, 1});
-         },
-         {"909E01/1/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {100, 1, 2}, 1);
-         },
-         {"SN737E02/1/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {100, 4, 3}, 3);
-         },
-         {"SN738E05/3/"}},
+        {Picking(1135, 1), {"SN737S/1/"}},
+        {Picking({100, 7, 0}, 1), {"904E08/1/"}},
+        {Toggling({100, 0, 1}), {"909E01/1/"}},
+        {Picking({100, 1, 2}, 1), {"SN737E02/1/"}},
+        {Picking({100, 4, 3}, 3), {"SN738E05/3/"}},
     });
 }
 
@@ -232,7 +166,7 @@ TEST_F(CallLogTest, ReportsUnderItsOwnCodes)
 {
     ExpectMessage("01217D01");
     CopyAndPaste(Open<CViewCIDCallLog>(), {100, 0, 0}, {100, 1, 2});
-    ExpectStepCodes<CViewCIDCallLog>(0x7D02, 0x7D03, [](QWidget& screen) { Pick(screen, 1135, 1); });
+    ExpectStepCodes<CViewCIDCallLog>(0x7D02, 0x7D03, Picking(1135, 1));
 }
 
 TEST_F(CallLogTest, OpensUnchangedEverywhere)

@@ -8,11 +8,6 @@ namespace {
 
 using CodeTablesTest = ScreenFixture;
 
-auto Typing(Cell cell, const QString& text)
-{
-    return [=](QWidget& screen) { TypeInto(screen, cell, text); };
-}
-
 TEST_F(CodeTablesTest, ACodeIsFilteredAndSentUnderItsNumber)
 {
     ExpectEdits<CViewSysAccountCodes>({

@@ -87,7 +87,7 @@ TEST_F(DisaAttendantTest, EditsOnEveryLevelSendTheirCommands)
 {
     ConnectWithMenus();
     ExpectEdits<CViewDISAAutoAttendant>({
-        {[](QWidget& screen) { Pick(screen, WaitTime, 4); }, {"517S/4/"}},
+        {Picking(WaitTime, 4), {"517S/4/"}},
         {[this](QWidget& screen) { Choose(screen, {9}, ToExtension, 7); }, {"501S9/1,08/"}},
         {[this](QWidget& screen) {
              Choose(screen, {2, 0}, ToGroup, 1);
@@ -109,7 +109,7 @@ TEST_F(DisaAttendantTest, EditsOnEveryLevelSendTheirCommands)
              Click(screen, Clear);
          },
          {"501S1/0/"}},
-        {[](QWidget& screen) { Click(screen, WithoutAa); }, {"500S/0/"}},
+        {Clicking(WithoutAa), {"500S/0/"}},
     });
 }
 

@@ -1,8 +1,8 @@
 #include "controls/grid/CGridControl.h"
-#include "data/CPbxDataManager.h"
 #include "data/Items.h"
 #include "screens/feature/CViewDISAIncoming.h"
 #include "screens/feature/CViewDISASettings.h"
+#include "tests/screens/support/NoticeListener.h"
 #include "tests/screens/support/ScreenFixture.h"
 #include "texts/Common.h"
 
@@ -15,24 +15,9 @@ using DisaIncomingTest = ScreenFixture;
 enum SettingsControl { Codes = 100, Destination = 1082, CodeLength = 1110, BusyMode = 1112, Fax = 1121 };
 constexpr int Extensions = 101;
 
-// Stands for the screens that show data line security.
-class FaxListener : public CViewFormBase
-{
-public:
-    explicit FaxListener(Console& console)
-        : CViewFormBase(console, ScreenNumber::ExtFeature,
-                        {.items = {item::DataLineSecurity}, .follows = {{item::DisaFaxExtension}}})
-    {}
-
-    int Flag(int jack) const { return Record().Number(PlaceOf(item::DataLineSecurity, jack - 1)); }
-
-private:
-    void Build(FormSection&) override {}
-};
-
 TEST_F(DisaSettingsTest, EachControlProgramsItsOwnSetting)
 {
-    std::vector<EditCase> cases{{[](QWidget& screen) { Click(screen, 1088); }, {"518S/1/"}}};
+    std::vector<EditCase> cases{{Clicking(1088), {"518S/1/"}}};
     const std::map<int, std::string> lastEntries{
         {1079, "511S/2/"}, {1110, "530S/6/"}, {1112, "506S/2,1/"}, {1113, "507S/1/"}, {1114, "510S/1/"},
         {1115, "504S/3/"}, {1116, "505S/3/"}, {1117, "508S/5/"},   {1118, "509S/5/"}, {1119, "515S/2/"},
@@ -40,14 +25,14 @@ TEST_F(DisaSettingsTest, EachControlProgramsItsOwnSetting)
     };
     for (const auto& [id, command] : lastEntries)
         cases.push_back({[id = id](QWidget& screen) { Pick(screen, id, Entries(screen, id).size() - 1); }, {command}});
-    cases.push_back({[](QWidget& screen) { Pick(screen, Destination, 7); }, {"506S/2,8/"}});
+    cases.push_back({Picking(Destination, 7), {"506S/2,8/"}});
     cases.push_back({[](QWidget& screen) {
                          Pick(screen, BusyMode, 1);
                          EXPECT_FALSE(Control(screen, Destination).isEnabled());
                          Pick(screen, BusyMode, 2);
                      },
                      {}});
-    cases.push_back({[](QWidget& screen) { Pick(screen, BusyMode, 0); }, {"506S/0/"}});
+    cases.push_back({Picking(BusyMode, 0), {"506S/0/"}});
     ExpectEdits<CViewDISASettings>(cases);
 }
 
@@ -56,11 +41,8 @@ TEST_F(DisaSettingsTest, CodesHaveTheChosenLength)
     Connect();
     Pbx().Program({"530S/2/", "512S1/123456/"});
     ExpectEdits<CViewDISASettings>({
-        {[](QWidget& screen) {
-             TypeInto(screen, Cell{Codes, 3}, "98*7654321");
-         },
-         {"512S4/987654/"}},
-        {[](QWidget& screen) { Pick(screen, CodeLength, 2); }, {}},
+        {Typing(Cell{Codes, 3}, "98*7654321"), {"512S4/987654/"}},
+        {Picking(CodeLength, 2), {}},
         {[](QWidget& screen) {
              Pick(screen, CodeLength, 6);
              TypeInto(screen, Cell{Codes, 1}, "0123456789");
@@ -92,7 +74,7 @@ TEST_F(DisaSettingsTest, DataLineSecurityMovesWithTheFaxOnceItIsWritten)
 {
     Connect();
     Pbx().Program({"503S/02/", "SN730E02/1/"});
-    auto& listener = Open<FaxListener>();
+    const NoticeListener listener(GetConsole(), {item::DisaFaxExtension}, {item::DataLineSecurity});
     auto& screen = Open<CViewDISASettings>();
     Pick(screen, Fax, 7);
     RefuseNextWrite();
@@ -103,8 +85,8 @@ TEST_F(DisaSettingsTest, DataLineSecurityMovesWithTheFaxOnceItIsWritten)
     const Commands sent = Apply(screen);
     EXPECT_THAT(sent, testing::IsSupersetOf({"503S/05/", "SN730E02/0/", "SN730E05/1/"}));
     EXPECT_THAT(sent, testing::Not(testing::Contains("SN730E07/1/")));
-    EXPECT_EQ(listener.Flag(2), 0);
-    EXPECT_EQ(listener.Flag(5), 1);
+    EXPECT_EQ(listener.Record().Number(PlaceOf(item::DataLineSecurity, 1)), 0);
+    EXPECT_EQ(listener.Record().Number(PlaceOf(item::DataLineSecurity, 4)), 1);
 
     Pick(screen, Fax, 0);
     EXPECT_EQ(Apply(screen), (Commands{"503S/00/", "SN730E05/0/"}));
@@ -125,7 +107,7 @@ TEST_F(DisaSettingsTest, WhatAModelLacksStaysAsItWasRead)
 TEST_F(DisaSettingsTest, OpensUnchangedEverywhereAndReportsALostLine)
 {
     ExpectOpensUnchangedEverywhere<CViewDISASettings>();
-    ExpectStepCodes<CViewDISASettings>(0x8741, 0x8742, [](QWidget& screen) { Click(screen, 1088); });
+    ExpectStepCodes<CViewDISASettings>(0x8741, 0x8742, Clicking(1088));
 }
 
 TEST_F(DisaSettingsTest, Gallery)
@@ -140,10 +122,7 @@ TEST_F(DisaIncomingTest, OnlyTheShownFlagsAreWritten)
     Pbx().Program({"516E03/2/", "516E09/2/"});
     ExpectEdits<CViewDISAIncoming>({
         {[](QWidget&) {}, {"516E03/1/"}},
-        {[](QWidget& screen) {
-             Toggle(screen, {Extensions, 7});
-         },
-         {"516E08/0/"}},
+        {Toggling({Extensions, 7}), {"516E08/0/"}},
         {[](QWidget& screen) {
              const QString label = CellText(screen, {Extensions, 1});
              CopyAndPaste(screen, {Extensions, 7}, {Extensions, 1});
@@ -153,23 +132,10 @@ TEST_F(DisaIncomingTest, OnlyTheShownFlagsAreWritten)
     });
 }
 
-TEST_F(DisaIncomingTest, ANewNameArrivesBesideTheEdits)
-{
-    auto& screen = Open<CViewDISAIncoming>();
-    Toggle(screen, {Extensions, 0});
-    ItemSet names{item::ExtensionNames};
-    names.SetText(PlaceOf(item::ExtensionNames, 0), "Front Desk");
-    ASSERT_EQ(GetConsole().Data().SetData(names), DataResult::Done);
-    SentCommands();
-    screen.OnDataItemChanged(item::ExtensionNumbers);
-    EXPECT_TRUE(CellText(screen, {Extensions, 0}).startsWith("Jack 01: Front Desk (Ext. "));
-    EXPECT_EQ(Apply(screen), Commands{"516E01/0/"});
-}
-
 TEST_F(DisaIncomingTest, OpensUnchangedEverywhereAndReportsALostLine)
 {
     ExpectOpensUnchangedEverywhere<CViewDISAIncoming>();
-    ExpectStepCodes<CViewDISAIncoming>(0x8602, 0x8603, [](QWidget& screen) { Toggle(screen, {Extensions, 0}); });
+    ExpectStepCodes<CViewDISAIncoming>(0x8602, 0x8603, Toggling({Extensions, 0}));
 }
 
 TEST_F(DisaIncomingTest, Gallery)

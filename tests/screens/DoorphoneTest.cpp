@@ -13,30 +13,12 @@ TEST_F(DoorRingTest, EachCellProgramsOneExtensionOfOneDoor)
     Connect();
     Pbx().Program({"705P2/0000_0000,1000_0000,0000_0001/"});
     ExpectEdits<CViewDoorRing>({
-        {[](QWidget& screen) {
-             Toggle(screen, {101, 0, 0});
-         },
-         {"700P1/0111_1111,1111_1111,1111_1111/"}},
-        {[](QWidget& screen) {
-             Toggle(screen, {101, 7, 4});
-         },
-         {"701P2/1111_1110,1111_1111,1111_1111/"}},
-        {[](QWidget& screen) {
-             Toggle(screen, {101, 1, 2});
-         },
-         {"702P1/1011_1111,1111_1111,1111_1111/"}},
-        {[](QWidget& screen) {
-             Toggle(screen, {102, 2, 3});
-         },
-         {"703P2/0010_0000,0000_0000,0000_0000/"}},
-        {[](QWidget& screen) {
-             Toggle(screen, {102, 3, 1});
-         },
-         {"704P1/0001_0000,0000_0000,0000_0000/"}},
-        {[](QWidget& screen) {
-             Toggle(screen, {102, 4, 5});
-         },
-         {"705P2/0000_1000,1000_0000,0000_0001/"}},
+        {Toggling({101, 0, 0}), {"700P1/0111_1111,1111_1111,1111_1111/"}},
+        {Toggling({101, 7, 4}), {"701P2/1111_1110,1111_1111,1111_1111/"}},
+        {Toggling({101, 1, 2}), {"702P1/1011_1111,1111_1111,1111_1111/"}},
+        {Toggling({102, 2, 3}), {"703P2/0010_0000,0000_0000,0000_0000/"}},
+        {Toggling({102, 3, 1}), {"704P1/0001_0000,0000_0000,0000_0000/"}},
+        {Toggling({102, 4, 5}), {"705P2/0000_1000,1000_0000,0000_0001/"}},
     });
 }
 
@@ -54,7 +36,7 @@ TEST_F(DoorRingTest, ReportsUnderItsOwnCodes)
 {
     ExpectMessage("01208901");
     CopyAndPaste(Open<CViewDoorRing>(), {101, 0, 0}, {101, 1, 1});
-    ExpectStepCodes<CViewDoorRing>(0x8801, 0x8802, [](QWidget& screen) { Toggle(screen, {101, 0, 0}); });
+    ExpectStepCodes<CViewDoorRing>(0x8801, 0x8802, Toggling({101, 0, 0}));
 }
 
 TEST_F(DoorRingTest, OpensUnchangedEverywhere)
@@ -70,34 +52,13 @@ TEST_F(DoorRingTest, Gallery)
 TEST_F(DoorOthersTest, EachCellProgramsOneSettingOfOneDoor)
 {
     ExpectEdits<CViewDoorOthers>({
-        {[](QWidget& screen) {
-             Pick(screen, {106, 0, 0}, 3);
-         },
-         {"706P1/3/"}},
-        {[](QWidget& screen) {
-             Toggle(screen, {106, 1, 1});
-         },
-         {"707P2/1/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {106, 2, 0}, 1);
-         },
-         {"708P1/1/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {106, 3, 1}, 7);
-         },
-         {"709P2/7/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {106, 4, 0}, 2);
-         },
-         {"710P1/2/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {106, 5, 1}, 1);
-         },
-         {"711P2/1/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {106, 6, 0}, 7);
-         },
-         {"712P1/7/"}},
+        {Picking({106, 0, 0}, 3), {"706P1/3/"}},
+        {Toggling({106, 1, 1}), {"707P2/1/"}},
+        {Picking({106, 2, 0}, 1), {"708P1/1/"}},
+        {Picking({106, 3, 1}, 7), {"709P2/7/"}},
+        {Picking({106, 4, 0}, 2), {"710P1/2/"}},
+        {Picking({106, 5, 1}, 1), {"711P2/1/"}},
+        {Picking({106, 6, 0}, 7), {"712P1/7/"}},
     });
 }
 
@@ -110,7 +71,7 @@ TEST_F(DoorOthersTest, OnlyTheFlagAndTheChimeOfTheShownDoorsAreNormalised)
 
 TEST_F(DoorOthersTest, ALostLineIsReportedWithItsStep)
 {
-    ExpectStepCodes<CViewDoorOthers>(0x8902, 0x8903, [](QWidget& screen) { Toggle(screen, {106, 1, 0}); });
+    ExpectStepCodes<CViewDoorOthers>(0x8902, 0x8903, Toggling({106, 1, 0}));
 }
 
 TEST_F(DoorOthersTest, OpensUnchangedEverywhere)

@@ -1,5 +1,6 @@
 #include "data/Items.h"
 #include "screens/extension/CViewExtGroup.h"
+#include "tests/screens/support/NoticeListener.h"
 #include "tests/screens/support/ScreenFixture.h"
 
 namespace qvhr::test {
@@ -10,22 +11,10 @@ using ExtensionGroupTest = ScreenFixture;
 TEST_F(ExtensionGroupTest, EachColumnSendsItsOwnProgram)
 {
     ExpectEdits<CViewExtGroup>({
-        {[](QWidget& screen) {
-             Pick(screen, {101, 6, 0}, 2);
-         },
-         {"600E07/3/"}},
-        {[](QWidget& screen) {
-             Toggle(screen, {103, 1, 0});
-         },
-         {"100S/0100_0000/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {103, 1, 1}, 1);
-         },
-         {"101S/0100_0000/"}},
-        {[](QWidget& screen) {
-             Toggle(screen, {103, 7, 2});
-         },
-         {"127S/1111_1110/"}},
+        {Picking({101, 6, 0}, 2), {"600E07/3/"}},
+        {Toggling({103, 1, 0}), {"100S/0100_0000/"}},
+        {Picking({103, 1, 1}, 1), {"101S/0100_0000/"}},
+        {Toggling({103, 7, 2}), {"127S/1111_1110/"}},
     });
 }
 
@@ -62,9 +51,21 @@ TEST_F(ExtensionGroupTest, AVoiceMailPortBringsItsGroupWithoutCostingTheEdits)
     EXPECT_EQ(CellText(screen, {101, 0, 0}), "2");
 }
 
+TEST_F(ExtensionGroupTest, OnlyNewGroupsAreAnnounced)
+{
+    auto& screen = Open<CViewExtGroup>();
+    NoticeListener listener(GetConsole(), {item::ExtensionGroup});
+    Toggle(screen, {103, 0, 0});
+    Apply(screen);
+    EXPECT_THAT(listener.TakeHeard(), testing::IsEmpty());
+    Pick(screen, {101, 0, 0}, 1);
+    Apply(screen);
+    EXPECT_THAT(listener.TakeHeard(), testing::ElementsAre(item::ExtensionGroup));
+}
+
 TEST_F(ExtensionGroupTest, FailuresCarryTheScreensCodes)
 {
-    ExpectStepCodes<CViewExtGroup>(0x8C02, 0x8C03, [](QWidget& screen) { Toggle(screen, {103, 0, 0}); });
+    ExpectStepCodes<CViewExtGroup>(0x8C02, 0x8C03, Toggling({103, 0, 0}));
     StartOffline();
     ExpectMessage("01208C01");
     CopyAndPaste(Open<CViewExtGroup>(), {101, 0, 0}, {103, 1, 2});

@@ -1,8 +1,6 @@
-#include "data/CPbxDataManager.h"
 #include "data/Items.h"
-#include "framework/CScreenManager.h"
+#include "screens/extension/CDlgExtMain.h"
 #include "screens/extension/CViewExtMain.h"
-#include "screens/extension/ExtensionDetailDialog.h"
 #include "screens/extension/ExtensionMainSettings.h"
 #include "tests/screens/support/ScreenFixture.h"
 
@@ -11,16 +9,6 @@ namespace {
 
 using ExtensionMainTest = ScreenFixture;
 using testing::UnorderedElementsAre;
-
-auto Toggling(Cell cell)
-{
-    return [=](QWidget& screen) { Toggle(screen, cell); };
-}
-
-auto Picking(Cell cell, int index)
-{
-    return [=](QWidget& screen) { Pick(screen, cell, index); };
-}
 
 TEST_F(ExtensionMainTest, EachColumnSendsItsOwnProgram)
 {
@@ -103,23 +91,6 @@ TEST_F(ExtensionMainTest, TheDetailDialogEditsItsRowOnlyOnOk)
         EXPECT_EQ(FocusedCell(screen), (Cell{101, 5, 0}));
     }
     EXPECT_EQ(Apply(screen), (Commands{"605E06/2/", "607E06/1/"}));
-}
-
-TEST_F(ExtensionMainTest, ANewNameArrivesWithoutCostingTheEdits)
-{
-    auto& screen = Open<CViewExtMain>();
-    Toggle(screen, {101, 0, 1});
-
-    ItemSet names{item::ExtensionNames};
-    ASSERT_EQ(GetConsole().Data().GetData(names), DataResult::Done);
-    names.SetText(PlaceOf(item::ExtensionNames, 0), "Front Desk");
-    ASSERT_EQ(GetConsole().Data().SetData(names), DataResult::Done);
-    SentCommands();
-    GetConsole().Screens().BroadcastToScreens(item::ExtensionNumbers);
-    Settle();
-
-    EXPECT_TRUE(CellText(screen, {103, 0, -1}).startsWith("Front Desk (Ext. "));
-    EXPECT_EQ(Apply(screen), Commands{"606E01/1/"});
 }
 
 TEST_F(ExtensionMainTest, FailuresCarryTheScreensCodes)

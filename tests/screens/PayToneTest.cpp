@@ -1,8 +1,10 @@
-#include "texts/PayTone.h"
 #include "data/CPbxDataManager.h"
 #include "data/Items.h"
 #include "screens/feature/CViewPayTone.h"
 #include "tests/screens/support/ScreenFixture.h"
+#include "texts/Common.h"
+
+#include <QLineEdit>
 
 namespace qvhr::test {
 namespace {
@@ -79,6 +81,9 @@ TEST_F(PayToneTest, EachControlProgramsItsOwnItem)
     TypeInto(screen, 1087, "12345.6789");
     Apply(screen);
     EXPECT_EQ(screen.written.Text(PlaceOf(item::PayToneCharge)), "12345.67");
+    emit Control<QLineEdit>(screen, 1087).textEdited("12,5");
+    Apply(screen);
+    EXPECT_EQ(screen.written.Text(PlaceOf(item::PayToneCharge)), "12.5");
 }
 
 TEST_F(PayToneTest, AnAmountGoesWithItsSwitch)
@@ -103,7 +108,7 @@ TEST_F(PayToneTest, EightDigitsAreRefusedForTheFirstEightExtensions)
     }
     EXPECT_EQ(screen.OnQueryUnchanged(), ScreenState::Invalid);
     screen.OnReactivate(103);
-    ExpectMessage(text::BudgetAmountTooLong);
+    ExpectMessage(text::TooFewDigits);
     Click(screen, OkButton);
     EXPECT_EQ(ShownMessages().back().code, "");
     EXPECT_EQ(FocusedCell(screen), (Cell{FirstBudgets, 7, Amount}));

@@ -1,5 +1,8 @@
+#include "controls/grid/CGridControl.h"
+#include "data/Items.h"
+#include "screens/extension/CDlgExtPTPersonal.h"
 #include "screens/extension/CViewExtPTPersonal.h"
-#include "screens/extension/ExtensionDetailDialog.h"
+#include "tests/screens/support/NoticeListener.h"
 #include "tests/screens/support/ScreenFixture.h"
 #include "texts/Common.h"
 #include "texts/Extension.h"
@@ -22,39 +25,15 @@ TEST_F(PersonalSettingsTest, EachColumnSendsItsOwnProgram)
     Connect();
     Pbx().Program({"PP3E03/7/"});
     ExpectEdits<CViewExtPTPersonal>({
-        {[](QWidget& screen) {
-             Pick(screen, {101, 0, 0}, 4);
-         },
-         {"PP1E01/2,3/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {101, 0, 0}, 1);
-         },
-         {"PP1E01/1/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {101, 1, 1}, 2);
-         },
-         {"PP2E02/2,1/"}},
-        {[](QWidget& screen) {
-             Toggle(screen, {101, 2, 3});
-         },
-         {"PP3E03/2,7/"}},
-        {[](QWidget& screen) {
-             CopyAndPaste(screen, {101, 2, 3}, {101, 2, 4});
-         },
-         {"PP3E03/2,3,7/"}},
-        {[](QWidget& screen) { TypeInto(screen, PasswordOf(7), "1a2345"); }, {"PP7E08/1234/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {102, 0, 1}, 1);
-         },
-         {"PP4E01/1/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {102, 0, 2}, 1);
-         },
-         {"PP5E01/1/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {102, 0, 3}, 1);
-         },
-         {"PP#1E01/1/"}},
+        {Picking({101, 0, 0}, 4), {"PP1E01/2,3/"}},
+        {Picking({101, 0, 0}, 1), {"PP1E01/1/"}},
+        {Picking({101, 1, 1}, 2), {"PP2E02/2,1/"}},
+        {Toggling({101, 2, 3}), {"PP3E03/2,7/"}},
+        {Pasting({101, 2, 3}, {101, 2, 4}), {"PP3E03/2,3,7/"}},
+        {Typing(PasswordOf(7), "1a2345"), {"PP7E08/1234/"}},
+        {Picking({102, 0, 1}, 1), {"PP4E01/1/"}},
+        {Picking({102, 0, 2}, 1), {"PP5E01/1/"}},
+        {Picking({102, 0, 3}, 1), {"PP#1E01/1/"}},
     });
 }
 
@@ -113,6 +92,18 @@ TEST_F(PersonalSettingsTest, TheFirstPasswordReleasesTheRemoteLocksAfterAQuestio
     EXPECT_THAT(SentCommands(), UnorderedElementsAre("SNRLE04/0/", "PP7E01/1111/"));
 }
 
+TEST_F(PersonalSettingsTest, ANewPasswordIsMaskedAndAnnounced)
+{
+    auto& screen = Open<CViewExtPTPersonal>();
+    NoticeListener listener(GetConsole(), {item::ExtensionPasswords});
+    TypeInto(screen, PasswordOf(3), "4711");
+    const auto& grid = Control<CGridControl>(screen, 102);
+    EXPECT_FALSE(
+        grid.GetCell(grid.GetFixedRowCount() + 3, grid.GetFixedColumnCount())->GetShownText().contains("4711"));
+    Apply(screen);
+    EXPECT_THAT(listener.TakeHeard(), testing::ElementsAre(item::ExtensionPasswords));
+}
+
 TEST_F(PersonalSettingsTest, TheDetailDialogMasksThePasswordAndEditsBothPages)
 {
     Connect({.model = 14});
@@ -142,7 +133,7 @@ TEST_F(PersonalSettingsTest, AJumpChoosesThePageByItsKey)
 
 TEST_F(PersonalSettingsTest, FailuresCarryTheScreensCodes)
 {
-    ExpectStepCodes<CViewExtPTPersonal>(0x8E04, 0x8E05, [](QWidget& screen) { Toggle(screen, {101, 0, 2}); });
+    ExpectStepCodes<CViewExtPTPersonal>(0x8E04, 0x8E05, Toggling({101, 0, 2}));
     StartOffline();
     ExpectMessage("01208E03");
     CopyAndPaste(Open<CViewExtPTPersonal>(), {101, 0, 0}, {101, 1, 1});

@@ -8,11 +8,6 @@ using SmdrTest = ScreenFixture;
 
 enum { PageLength = 1036, SkipPerforation = 1037, StopBit = 1049, Language = 1051, WordLength = 1105, Parity = 1107 };
 
-auto Picking(int id, int index)
-{
-    return [=](QWidget& screen) { Pick(screen, id, index); };
-}
-
 auto Format(int wordLength, int parity, int stopBit)
 {
     return [=](QWidget& screen) {

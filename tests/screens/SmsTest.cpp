@@ -59,7 +59,7 @@ auto Dragging(Cell from, Cell to)
 TEST_F(SmsTest, DropsMoveLinesAndJacksBetweenLocations)
 {
     ExpectEdits<CViewSMS>({
-        {[](QWidget& screen) { TypeInto(screen, Number, "*12a34567890123#456"); }, {"145S/*1234567890123#4/"}},
+        {Typing(Number, "*12a34567890123#456"), {"145S/*1234567890123#4/"}},
         {Dragging({LinePool, 0, 0}, {LineRouting, 1, 2}), {"146C1/2/"}},
         {Dragging({LinePool, 0, 2}, {LineRouting, 1, 0}), {}},
         {[](QWidget& screen) {
@@ -115,7 +115,7 @@ TEST_F(SmsTest, ALocationHoldsFourJacks)
 TEST_F(SmsTest, OpensUnchangedEverywhereAndReportsALostLine)
 {
     ExpectOpensUnchangedEverywhere<CViewSMS>();
-    ExpectStepCodes<CViewSMS>(0x9101, 0x9102, [](QWidget& screen) { TypeInto(screen, Number, "1"); });
+    ExpectStepCodes<CViewSMS>(0x9101, 0x9102, Typing(Number, "1"));
 }
 
 TEST_F(SmsTest, Gallery)

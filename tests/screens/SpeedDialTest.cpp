@@ -27,20 +27,12 @@ protected:
     QString m_path = m_folder.filePath("entries.csv");
 };
 
-auto Typing(Cell cell, const QString& text)
-{
-    return [=](QWidget& screen) { TypeInto(screen, cell, text); };
-}
-
 TEST_F(SpeedDialTest, AnEntryIsTidiedAndSentUnderItsNumber)
 {
     ExpectEdits<CViewSpeedDial>({
         {Typing({104, 19, 1}, "1]2[p3x"), {"001S99/1[2]P3/"}},
         {Typing({101, 0, 0}, "Taxi  "), {"011S20/Taxi/"}},
-        {[](QWidget& screen) {
-             CopyAndPaste(screen, {104, 19, 1}, {100, 0, 1});
-         },
-         {"001S00/1[2]P3/"}},
+        {Pasting({104, 19, 1}, {100, 0, 1}), {"001S00/1[2]P3/"}},
         {Typing({102, 3, 1}, "1[2"), {}, "01209222"},
     });
 }

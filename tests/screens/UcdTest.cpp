@@ -9,11 +9,6 @@ namespace {
 
 using UcdTest = ScreenFixture;
 
-auto Picking(int control, int index)
-{
-    return [=](QWidget& screen) { Pick(screen, control, index); };
-}
-
 TEST_F(UcdTest, EachControlSendsItsOwnProgram)
 {
     ExpectEdits<CViewUCD>({
@@ -26,7 +21,7 @@ TEST_F(UcdTest, EachControlSendsItsOwnProgram)
         {Picking(1146, 3), {"522S/3/"}},
         {Picking(1148, 5), {"525S/5/"}},
         {Picking(1150, 4), {"526S/4/"}},
-        {[](QWidget& screen) { TypeInto(screen, 1055, "45"); }, {"521S/32,0/"}},
+        {Typing(1055, "45"), {"521S/32,0/"}},
     });
 }
 

@@ -50,22 +50,10 @@ TEST_F(VoiceMessageMainTest, EachCellProgramsItsOwnSetting)
     Connect();
     Pbx().Program({"622E01/2/"}); // Shown as on, and kept until it is clicked.
     ExpectEdits<CViewBVMain>({
-        {[](QWidget& screen) {
-             Toggle(screen, {105, 7, 0});
-         },
-         {"622E08/1/"}},
-        {[](QWidget& screen) {
-             Toggle(screen, {105, 0, 0});
-         },
-         {"622E01/0/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {105, 2, 1}, 1);
-         },
-         {"621E03/1/"}},
-        {[](QWidget& screen) {
-             TypeInto(screen, {105, 1, 2}, "12*#34567890");
-         },
-         {"625E02/12#3456789/"}},
+        {Toggling({105, 7, 0}), {"622E08/1/"}},
+        {Toggling({105, 0, 0}), {"622E01/0/"}},
+        {Picking({105, 2, 1}, 1), {"621E03/1/"}},
+        {Typing({105, 1, 2}, "12*#34567890"), {"625E02/12#3456789/"}},
     });
 }
 
@@ -108,7 +96,7 @@ TEST_F(VoiceMessageMainTest, ReportsUnderItsOwnCodes)
 {
     ExpectMessage("01207B01");
     CopyAndPaste(Open<CViewBVMain>(), {105, 0, 1}, {105, 1, 2});
-    ExpectStepCodes<CViewBVMain>(0x7B41, 0x7B42, [](QWidget& screen) { Toggle(screen, {105, 0, 0}); });
+    ExpectStepCodes<CViewBVMain>(0x7B41, 0x7B42, Toggling({105, 0, 0}));
 }
 
 TEST_F(VoiceMessageMainTest, OpensUnchangedEverywhere)
@@ -126,32 +114,23 @@ TEST_F(VoiceMessageOthersTest, EachControlProgramsItsOwnSetting)
     Connect();
     Pbx().Program({"438C2/25/", "438C4/07/"}); // One that the list lacks and one that is not shown: both stay.
     ExpectEdits<CViewBVOthers>({
-        {[](QWidget& screen) { Pick(screen, 1062, 2); }, {"807S/2/"}},
-        {[](QWidget& screen) { TypeInto(screen, 1063, "25"); }, {"214S/20/"}},
-        {[](QWidget& screen) { TypeInto(screen, 1063, "0"); }, {"214S/01/"}},
-        {[](QWidget& screen) { TypeInto(screen, 1065, "25"); }, {"215S/15/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {100, 0, 0}, 24);
-         },
-         {"438C1/24/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {100, 2, 1}, 1);
-         },
-         {"439C3/01/"}},
-        {[](QWidget& screen) {
-             CopyAndPaste(screen, {100, 0, 0}, {100, 1, 2});
-         },
-         {"440C2/24/"}},
-        {[](QWidget& screen) {
-             Pick(screen, {100, 0, 0}, 0);
-         },
-         {"438C1/00/"}},
+        {Picking(1062, 2), {"807S/2/"}},
+        {Typing(1063, "25"), {"214S/20/"}},
+        {Typing(1063, "0"), {"214S/01/"}},
+        {Typing(1065, "25"), {"215S/15/"}},
+        {Picking({100, 0, 0}, 24), {"438C1/24/"}},
+        {Picking({100, 2, 1}, 1), {"439C3/01/"}},
+        {Pasting({100, 0, 0}, {100, 1, 2}), {"440C2/24/"}},
+        {Picking({100, 0, 0}, 0), {"438C1/00/"}},
     });
 }
 
-TEST_F(VoiceMessageOthersTest, ALostLineIsReportedWithItsStep)
+TEST_F(VoiceMessageOthersTest, ReportsUnderItsOwnCodes)
 {
-    ExpectStepCodes<CViewBVOthers>(0x7C02, 0x7C03, [](QWidget& screen) { Pick(screen, 1062, 1); });
+    ExpectMessage("01207C01");
+    auto& grid = Control<CGridControl>(Open<CViewBVOthers>(), 100);
+    emit grid.PasteRefused(grid.GetFixedRowCount(), grid.GetFixedColumnCount());
+    ExpectStepCodes<CViewBVOthers>(0x7C02, 0x7C03, Picking(1062, 1));
 }
 
 TEST_F(VoiceMessageOthersTest, OpensUnchangedEverywhere)

@@ -173,9 +173,14 @@ QSize CViewFormBase::sizeHint() const
             QWidget::sizeHint().height() - m_scroll->sizeHint().height() + content.height()};
 }
 
-std::vector<ChangeNotice> CViewFormBase::Announce(const ItemSet&, const ItemSet&) const
+std::vector<ChangeNotice> CViewFormBase::Announce(const ItemSet& before, const ItemSet& after) const
 {
-    return {};
+    std::vector<ChangeNotice> notices;
+    for (const ItemId id : m_spec.announces) {
+        if (before.Bytes(id) != after.Bytes(id))
+            notices.emplace_back(id);
+    }
+    return notices;
 }
 
 void CViewFormBase::ShowItem(int key)

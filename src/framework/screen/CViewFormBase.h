@@ -71,7 +71,7 @@ protected:
     virtual std::optional<Objection> Check(const ItemSet&) const { return std::nullopt; }
     // Last questions and side effects. The screen adopts the copy only when it has been written; false stops.
     virtual bool BeforeWrite(ItemSet&, Commit) { return true; }
-    // What the open screens are told after a write.
+    // What the open screens are told after a write, where ScreenSpec::announces does not say it all.
     virtual std::vector<ChangeNotice> Announce(const ItemSet& before, const ItemSet& after) const;
     virtual void ShowItem(int key);
     virtual QString HintText(int key) const;

@@ -8,12 +8,9 @@ namespace qvhr {
 void NormaliseDials(ItemSet& items, std::span<const Place> dials)
 {
     for (const Place& place : dials) {
-        const std::string stored = items.Text(place);
-        QByteArray dial = QByteArray::fromStdString(stored);
+        QByteArray dial = QByteArray::fromStdString(items.Text(place));
         IsDialString(dial, place.width);
-        // Whatever lies behind the end of a sound text must not make it look changed.
-        if (dial.toStdString() != stored)
-            items.SetText(place, dial.toStdString());
+        items.ChangeText(place, dial.toStdString());
     }
 }
 

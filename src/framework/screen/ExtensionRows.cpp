@@ -1,6 +1,5 @@
 #include "framework/screen/ExtensionRows.h"
 
-#include "data/Items.h"
 #include "framework/Console.h"
 #include "framework/screen/Form.h"
 #include "texts/Common.h"
@@ -29,9 +28,9 @@ ItemSet ExtensionNameItems()
     return {item::ExtensionNumbers, item::ExtensionNames};
 }
 
-Follow FollowExtensionNames()
+Follow FollowExtensionNames(ItemId trigger)
 {
-    return {item::ExtensionNumbers, ExtensionNameItems().Ids()};
+    return {trigger, ExtensionNameItems().Ids()};
 }
 
 int ExtensionNumber(const ItemSet& record, int extension)
@@ -75,12 +74,12 @@ Label JackLabel(const Form& form, int extension, FormatId<'d', 's', 'd'> named, 
     });
 }
 
-FormGrid& AddExtensionColumns(FormGrid& grid, const Form& form, const ExtensionHeadings& headings)
+FormGrid& AddExtensionColumns(FormGrid& grid, const Form& form, const ExtensionHeadings& headings, int first)
 {
     grid.Labels({.heading = headings.jack, .width = JackColumnWidth},
-                [](int extension) { return Label(text::JackNumber, extension + 1); });
+                [first](int row) { return Label(text::JackNumber, first + row + 1); });
     return grid.Labels({.heading = headings.extension, .width = ExtensionColumnWidth},
-                       [&](int extension) { return ExtensionLabel(form, extension, headings.named); });
+                       [&](int row) { return ExtensionLabel(form, first + row, headings.named); });
 }
 
 } // namespace qvhr

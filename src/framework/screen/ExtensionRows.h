@@ -1,6 +1,7 @@
 // What the screens share that show one row for each extension, under its number and name.
 #pragma once
 
+#include "data/Items.h"
 #include "framework/PbxVariant.h"
 #include "framework/screen/FormGrid.h"
 #include "framework/screen/ScreenSpec.h"
@@ -19,7 +20,8 @@ int ProprietaryExtensions(PbxVariant variant);
 
 // For ScreenSpec::readOnly and ScreenSpec::follows.
 ItemSet ExtensionNameItems();
-Follow FollowExtensionNames();
+// The numbering plan announces the numbers for a new name too.
+Follow FollowExtensionNames(ItemId trigger = item::ExtensionNumbers);
 
 // The leading digits of the extension's number; 0 when there are none.
 int ExtensionNumber(const ItemSet& record, int extension);
@@ -40,7 +42,7 @@ struct ExtensionHeadings {
     FormatId<'s', 'd'> named;
 };
 
-// The two heading columns: the jack, and the extension's name and number.
-FormGrid& AddExtensionColumns(FormGrid& grid, const Form& form, const ExtensionHeadings& headings);
+// The two heading columns: the jack, and the extension's name and number. `first` is the extension of the top row.
+FormGrid& AddExtensionColumns(FormGrid& grid, const Form& form, const ExtensionHeadings& headings, int first = 0);
 
 } // namespace qvhr

@@ -55,6 +55,7 @@ struct ScreenSpec {
     ItemSet readOnly; // read behind them
     Steps steps;
     std::vector<Follow> follows;
+    std::vector<ItemId> announces; // to the open screens, each after a write that has changed it
     Checks checks = Checks::WhenChanged;
     std::optional<MessageCode> pasteRefused;
 };

@@ -5,6 +5,7 @@
 #include "framework/Console.h"
 #include "framework/choices/ExtensionChoices.h"
 #include "framework/screen/ExtensionRows.h"
+#include "framework/screen/RowFields.h"
 #include "texts/Common.h"
 #include "texts/Extension.h"
 
@@ -37,6 +38,7 @@ CViewExtGroup::CViewExtGroup(Console& console)
                      .steps = {.read = 0x8C02, .write = 0x8C03, .reread = 0x8C04},
                      // The notice of a new voice mail port brings the group settings that changed with it.
                      .follows = {FollowExtensionNames(), {item::VoiceMailAptPort}, {item::SecondVoiceMailAptPort}},
+                     .announces = {item::ExtensionGroup},
                      .pasteRefused = MessageCode{0x01208C01}})
 {}
 
@@ -46,13 +48,6 @@ void CViewExtGroup::Build(FormSection& form)
     FormSection& groups = form.Group(text::HuntingAndPickup);
     groups.Widget().setObjectName(QString::number(GroupBox));
     BuildGroups(groups);
-}
-
-std::vector<ChangeNotice> CViewExtGroup::Announce(const ItemSet& before, const ItemSet& after) const
-{
-    if (before.Bytes(item::ExtensionGroup) == after.Bytes(item::ExtensionGroup))
-        return {};
-    return {item::ExtensionGroup};
 }
 
 void CViewExtGroup::BuildMembers(FormSection& section)
@@ -71,15 +66,13 @@ void CViewExtGroup::BuildGroups(FormSection& section)
     // With a tag of its own, a paste from the other grid is refused with a message instead of being ignored.
     grid.Control().Options().ownerScreenNumber = 0;
 
-    grid.Labels({.heading = text::ExtensionGroup, .width = 55},
-                [](int group) { return Label(text::PlainNumber, group + 1); })
+    grid.Labels({.heading = text::ExtensionGroup, .width = 55}, RowNumber)
         .Column({.heading = text::GroupHuntingOn, .width = 75, .hint = 110, .tiedToNext = true},
-                [](int group) { return Flag(PlaceOf(item::GroupHunting, group)).Normalised(); })
+                FlagPerRecord(item::GroupHunting))
         .Column({.heading = text::GroupHuntingType, .width = 90, .hint = 111}, HuntingType)
         .Over(2, text::GroupHunting);
     if (m_console.GetModel() != 1) {
-        grid.Column({.heading = text::GroupPickup, .width = 88, .hint = 112},
-                    [](int group) { return Flag(PlaceOf(item::GroupPickup, group)).Normalised(); });
+        grid.Column({.heading = text::GroupPickup, .width = 88, .hint = 112}, FlagPerRecord(item::GroupPickup));
     }
 }
 

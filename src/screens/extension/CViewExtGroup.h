@@ -12,7 +12,6 @@ public:
 
 private:
     void Build(FormSection& form) override;
-    std::vector<ChangeNotice> Announce(const ItemSet& before, const ItemSet& after) const override;
 
     void BuildMembers(FormSection& section);
     void BuildGroups(FormSection& section);

@@ -1,7 +1,7 @@
 #include "screens/extension/CViewExtMain.h"
 
 #include "framework/Console.h"
-#include "screens/extension/ExtensionDetailDialog.h"
+#include "screens/extension/CDlgExtMain.h"
 #include "screens/extension/ExtensionMainSettings.h"
 #include "texts/Extension.h"
 

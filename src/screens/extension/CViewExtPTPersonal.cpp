@@ -2,7 +2,7 @@
 
 #include "data/Items.h"
 #include "framework/Console.h"
-#include "screens/extension/ExtensionDetailDialog.h"
+#include "screens/extension/CDlgExtPTPersonal.h"
 #include "screens/extension/PersonalSettings.h"
 #include "texts/Extension.h"
 
@@ -22,6 +22,7 @@ CViewExtPTPersonal::CViewExtPTPersonal(Console& console)
            .readOnly = ExtensionNameItems(),
            .steps = {.read = 0x8E04, .write = 0x8E05, .reread = 0x8E06},
            .follows = {FollowExtensionNames(), {item::RemoteStationLock, {item::RemoteStationLock}, 0x8E09}},
+           .announces = {item::ExtensionPasswords},
            .pasteRefused = MessageCode{0x01208E03}})
 {}
 
@@ -53,13 +54,6 @@ bool CViewExtPTPersonal::BeforeWrite(ItemSet& outgoing, Commit commit)
     }
     ReleaseRemoteLocks(outgoing);
     return true;
-}
-
-std::vector<ChangeNotice> CViewExtPTPersonal::Announce(const ItemSet& before, const ItemSet& after) const
-{
-    if (before.Bytes(item::ExtensionPasswords) == after.Bytes(item::ExtensionPasswords))
-        return {};
-    return {item::ExtensionPasswords};
 }
 
 void CViewExtPTPersonal::ShowItem(int key)

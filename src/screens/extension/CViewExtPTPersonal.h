@@ -15,7 +15,6 @@ private:
     void Gather(ItemSet& outgoing) const override;
     std::optional<Objection> Check(const ItemSet& outgoing) const override;
     bool BeforeWrite(ItemSet& outgoing, Commit commit) override;
-    std::vector<ChangeNotice> Announce(const ItemSet& before, const ItemSet& after) const override;
     void ShowItem(int key) override;
     std::unique_ptr<FormDialog> MakeDetailDialog(int extension) const override;
 };

@@ -1,16 +1,11 @@
 #include "screens/extension/ExtensionDetailDialog.h"
 
 #include "framework/Console.h"
-#include "framework/ScreenNumber.h"
-#include "screens/extension/ExtensionMainSettings.h"
-#include "screens/extension/PersonalSettings.h"
 #include "texts/Extension.h"
 
 namespace qvhr {
 
 namespace {
-
-constexpr int ExtMainDetailHelp = 2002;
 
 Label WithColon(const Label& name)
 {
@@ -45,20 +40,8 @@ void ExtensionDetailDialog::AddSettings(const ExtensionSettings& settings, int e
             continue;
         if (std::exchange(group, setting.group) != setting.group)
             section = group == TextId::None ? &box : &box.Group(group);
-        AddControl(*section, setting, setting.FieldOf(extension));
+        AddControl(*section, setting, setting.field(extension));
     }
-}
-
-CDlgExtMain::CDlgExtMain(Console& console, const ItemSet& record, int extension)
-    : ExtensionDetailDialog(console, record, text::ExtMainDetailTitle, ExtMainDetailHelp)
-{
-    AddSettings(ExtensionMainSettings(console.Variant()), extension, text::ExtMainNamed);
-}
-
-CDlgExtPTPersonal::CDlgExtPTPersonal(Console& console, const ItemSet& record, int extension)
-    : ExtensionDetailDialog(console, record, text::PtPersonalDetailTitle, ToInt(ScreenNumber::ExtPTPersonal))
-{
-    AddSettings(PersonalSettings(console.Variant()), extension, text::PtPersonalNamed);
 }
 
 } // namespace qvhr

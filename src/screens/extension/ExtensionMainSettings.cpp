@@ -27,7 +27,7 @@ ExtensionSetting Switch(Keys keys, TextId name, ItemId item, int extensions = Al
             .width = CheckWidth,
             .extensions = extensions,
             .item = item,
-            .field = [item](int extension) { return Flag(PlaceOf(item, extension)).Normalised(); }};
+            .field = FlagPerRecord(item)};
 }
 
 ExtensionSetting OnUnlessZero(ExtensionSetting setting)
@@ -41,7 +41,7 @@ ExtensionSetting List(Keys keys, TextId name, ItemId item, int extensions, int w
 {
     ExtensionSetting setting = Switch(keys, name, item, extensions);
     setting.width = width;
-    setting.field = ListPerExtension(item, choices, fallback);
+    setting.field = ChoicePerRecord(item, choices, fallback);
     return setting;
 }
 

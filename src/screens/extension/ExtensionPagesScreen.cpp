@@ -39,7 +39,7 @@ void ExtensionPagesScreen::AddColumns(FormGrid& grid, int page) const
                      .width = setting->width,
                      .hint = setting->hint,
                      .pasteGroup = setting->pasteGroup},
-                    [&](int extension) { return setting->FieldOf(extension); });
+                    InFirstRows(setting->extensions, setting->field));
         if (setting->group == TextId::None)
             continue;
         ++grouped;

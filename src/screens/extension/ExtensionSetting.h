@@ -2,12 +2,11 @@
 #pragma once
 
 #include "framework/screen/ExtensionRows.h"
+#include "framework/screen/RowFields.h"
 
 namespace qvhr {
 
 struct ExtensionSetting {
-    using FieldMaker = std::function<Field(int extension)>;
-
     int page = 0;    // of the screen, from 0
     int hint = 0;    // the item key
     int control = 0; // in the detail dialog
@@ -18,18 +17,11 @@ struct ExtensionSetting {
     // How many extensions have the setting, from the first; 0 on a model without it.
     int extensions = ShownExtensions;
     ItemId item{};
-    FieldMaker field;
+    RowField field;
 
     bool AppliesTo(int extension) const { return extension < extensions; }
-    Field FieldOf(int extension) const { return AppliesTo(extension) ? field(extension) : Field(); }
 };
 
 using ExtensionSettings = std::vector<ExtensionSetting>;
-
-// One choice for each extension. A stored value that the list lacks becomes `fallback`.
-inline ExtensionSetting::FieldMaker ListPerExtension(ItemId item, const Choices& choices, int fallback = 0)
-{
-    return [=](int extension) { return Choice(PlaceOf(item, extension), choices).OrElse(fallback); };
-}
 
 } // namespace qvhr

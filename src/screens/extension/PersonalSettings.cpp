@@ -31,7 +31,7 @@ Value PreferredLine(ItemId item, int extension)
     return {get, set, mode};
 }
 
-ExtensionSetting::FieldMaker PreferredLineField(ItemId item, const Choices& modes, FormatId<'d'> coLine)
+RowField PreferredLineField(ItemId item, const Choices& modes, FormatId<'d'> coLine)
 {
     const Choices offered = modes + Choices::Numbered(coLine, 1, ShownCoLines, CoLineChoices + 1);
     return [=](int extension) {
@@ -84,7 +84,7 @@ ExtensionSettings PersonalSettings(PbxVariant pbx)
                                 .width = width,
                                 .extensions = extensions,
                                 .item = item,
-                                .field = ListPerExtension(item, entries)};
+                                .field = ChoicePerRecord(item, entries, 0)};
     };
 
     return {

@@ -39,7 +39,7 @@ AttendantTreeView::AttendantTreeView(const Console& console) : m_console(console
     setIconSize({side, side});
 }
 
-void AttendantTreeView::Show(const ItemSet& items)
+void AttendantTreeView::BuildAATree(const ItemSet& items)
 {
     ShowMenu(items, {}, *invisibleRootItem());
 }

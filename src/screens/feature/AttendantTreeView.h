@@ -15,7 +15,7 @@ public:
     explicit AttendantTreeView(const Console& console);
 
     // `items` holds the menus and the extensions' numbers and names. What is selected or expanded stays so.
-    void Show(const ItemSet& items);
+    void BuildAATree(const ItemSet& items);
 
     // Empty when no entry is selected.
     AAPath SelectedPath() const;

@@ -16,6 +16,20 @@ namespace qvhr {
 
 namespace {
 
+enum ControlId {
+    HelpButton = 1012,
+    JackList = 1082,
+    GroupList,
+    ExtensionButton = 1085,
+    GroupButton = 1164,
+    MenuButton,
+    NotStoredButton,
+    RecordLabel,
+    PlayLabel,
+    RecordKeys,
+    PlayKeys
+};
+
 constexpr int HelpPage = 2016;
 constexpr int ListedEntries = 8;
 constexpr int OgmIndent = 22;
@@ -35,23 +49,25 @@ CDlgDISAAutoAttendant::CDlgDISAAutoAttendant(Console& console, const ItemSet& it
 {
     SetCaptionFor(path);
     SetHelpId(HelpPage);
-    m_jacks = MakeList(AAKind::Extension, 1082, [&](int jack) {
+    m_jacks = MakeList(AAKind::Extension, JackList, [&](int jack) {
         if (jack < 1 || jack > RecordCount(item::ExtensionNames))
             return console.Format(text::DisaUnknownJack, jack);
         return JackText(console, items, jack - 1, text::AaDialNamedJack, text::AaDialJack);
     });
-    m_groups = MakeList(AAKind::Group, 1083, [&](int group) { return console.Format(text::AaDialGroupEntry, group); });
+    m_groups =
+        MakeList(AAKind::Group, GroupList, [&](int group) { return console.Format(text::AaDialGroupEntry, group); });
 
     auto* page = new QVBoxLayout(this);
     page->setSizeConstraint(QLayout::SetFixedSize);
     auto* rows = new QGridLayout;
     page->addLayout(rows);
-    AddKind(*rows, AAKind::Extension, 1085, text::AaDialExtension, m_jacks);
-    AddKind(*rows, AAKind::Group, 1164, text::AaDialGroup, m_groups);
-    AddKind(*rows, AAKind::Menu, 1165, path.size() == 2 ? text::AaDialThirdMenu : text::AaDialNextMenu,
+    AddKind(*rows, AAKind::Extension, ExtensionButton, text::AaDialExtension, m_jacks);
+    AddKind(*rows, AAKind::Group, GroupButton, text::AaDialGroup, m_groups);
+    AddKind(*rows, AAKind::Menu, MenuButton, path.size() == 2 ? text::AaDialThirdMenu : text::AaDialNextMenu,
             MakeOgmHints(path));
-    AddKind(*rows, AAKind::NotStored, 1166, text::AaDialNotStored);
-    AddButtonRow(*page, {.ok = {text::AaDialOk}, .cancel = {text::AaDialCancel}, .help = {text::AaDialHelp, 1012}});
+    AddKind(*rows, AAKind::NotStored, NotStoredButton, text::AaDialNotStored);
+    AddButtonRow(*page,
+                 {.ok = {text::AaDialOk}, .cancel = {text::AaDialCancel}, .help = {text::AaDialHelp, HelpButton}});
 
     m_kinds->button(static_cast<int>(AAKind::Menu))->setEnabled(path.size() < AttendantLevels);
     QAbstractButton* chosen = m_kinds->button(static_cast<int>(m_entry.kind));
@@ -61,7 +77,7 @@ CDlgDISAAutoAttendant::CDlgDISAAutoAttendant(Console& console, const ItemSet& it
     chosen->setFocus();
 }
 
-AAEntry CDlgDISAAutoAttendant::GetEntry() const
+AAEntry CDlgDISAAutoAttendant::GetResult() const
 {
     AAEntry entry = m_entry;
     entry.kind = static_cast<AAKind>(m_kinds->checkedId());
@@ -128,8 +144,8 @@ QWidget* CDlgDISAAutoAttendant::MakeOgmHints(const AAPath& path) const
     auto* hints = new QWidget;
     auto* rows = new QFormLayout(hints);
     rows->setContentsMargins(OgmIndent, 0, 0, 0);
-    rows->addRow(MakeLabel(1167, m_console.GetText(text::AaDialToRecord)), MakeLabel(1169, record));
-    rows->addRow(MakeLabel(1168, m_console.GetText(text::AaDialToPlay)), MakeLabel(1170, play));
+    rows->addRow(MakeLabel(RecordLabel, m_console.GetText(text::AaDialToRecord)), MakeLabel(RecordKeys, record));
+    rows->addRow(MakeLabel(PlayLabel, m_console.GetText(text::AaDialToPlay)), MakeLabel(PlayKeys, play));
     return hints;
 }
 

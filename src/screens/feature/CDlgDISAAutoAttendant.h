@@ -17,7 +17,7 @@ public:
     CDlgDISAAutoAttendant(Console& console, const ItemSet& items, const AAPath& path);
 
     // The chosen kind, with the chosen jack or group; the other kinds keep the value that the entry had.
-    AAEntry GetEntry() const;
+    AAEntry GetResult() const;
 
 private:
     void SetCaptionFor(const AAPath& path);

@@ -11,15 +11,16 @@
 namespace qvhr {
 
 namespace {
+enum ControlId { HelpButton = 1012, LocationList = 1082 };
 constexpr int HelpPage = 2017;
-}
+} // namespace
 
 CDlgSMSSet::CDlgSMSSet(Console& console, const QString& caption, const std::vector<int>& offered, int location)
     : DialogBase(console), m_locations(new QComboBox)
 {
     setWindowTitle(caption);
     SetHelpId(HelpPage);
-    m_locations->setObjectName("1082");
+    m_locations->setObjectName(QString::number(LocationList));
     for (const int number : offered) {
         m_locations->addItem(number == SmsNoLocation ? console.GetText(text::SmsNoLocation)
                                                      : console.Format(text::PlainNumber, number),
@@ -32,9 +33,9 @@ CDlgSMSSet::CDlgSMSSet(Console& console, const QString& caption, const std::vect
     auto* row = new QFormLayout;
     page->addLayout(row);
     row->addRow(console.GetText(text::SmsLocation), m_locations);
-    AddButtonRow(
-        *page,
-        {.ok = {text::SmsLocationOk}, .cancel = {text::SmsLocationCancel}, .help = {text::SmsLocationHelp, 1012}});
+    AddButtonRow(*page, {.ok = {text::SmsLocationOk},
+                         .cancel = {text::SmsLocationCancel},
+                         .help = {text::SmsLocationHelp, HelpButton}});
 }
 
 int CDlgSMSSet::GetLocation() const

@@ -3,6 +3,7 @@
 #include "data/Items.h"
 #include "framework/choices/VoiceMessageChoices.h"
 #include "framework/screen/ExtensionRows.h"
+#include "framework/screen/RowFields.h"
 #include "screens/feature/AccessCodeRule.h"
 #include "texts/VoiceMessage.h"
 
@@ -13,7 +14,7 @@ CViewBVMain::CViewBVMain(Console& console)
                     {.items = {item::VoiceMessageEnabled, item::VoiceMessageResource, item::VoiceMessageAccessCodes},
                      .readOnly = ExtensionNameItems(),
                      .steps = {.read = 0x7B41, .write = 0x7B42, .reread = 0x7B43},
-                     .follows = {FollowExtensionNames(), {item::ExtensionNames, ExtensionNameItems().Ids()}},
+                     .follows = {FollowExtensionNames(), FollowExtensionNames(item::ExtensionNames)},
                      .pasteRefused = MessageCode{0x01207B01}})
 {}
 
@@ -24,9 +25,8 @@ void CViewBVMain::Build(FormSection& form)
                         {text::VoiceJackHeading, text::VoiceExtensionHeading, text::VoiceNamedExtension});
     grid.Column({.heading = text::VoiceEnabledHeading, .width = 75, .hint = 2},
                 [](int extension) { return Flag(PlaceOf(item::VoiceMessageEnabled, extension)).AnyNonZero(); });
-    grid.Column({.heading = text::VoiceResourceHeading, .width = 110, .hint = 3}, [](int extension) {
-        return Choice(PlaceOf(item::VoiceMessageResource, extension), choices::VoiceMessageResource());
-    });
+    grid.Column({.heading = text::VoiceResourceHeading, .width = 110, .hint = 3},
+                ChoicePerRecord(item::VoiceMessageResource, choices::VoiceMessageResource()));
     grid.Column({.heading = text::VoiceAccessCodeHeading, .width = 110, .hint = 4}, [](int extension) {
         return Text(PlaceOf(item::VoiceMessageAccessCodes, extension), CharMask::Digits | CharMask::Hash).Secret();
     });

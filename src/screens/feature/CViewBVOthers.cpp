@@ -3,7 +3,7 @@
 #include "data/Items.h"
 #include "framework/PbxVariant.h"
 #include "framework/choices/VoiceMessageChoices.h"
-#include "texts/Common.h"
+#include "framework/screen/RowFields.h"
 #include "texts/VoiceMessage.h"
 
 namespace qvhr {
@@ -14,10 +14,9 @@ void BuildLineMessages(FormGrid& grid)
 {
     const auto add = [&grid](TextId service, int hint, ItemId messages) {
         grid.Column({.heading = service, .width = 100, .hint = hint, .pasteGroup = 1},
-                    [messages](int line) { return Choice(PlaceOf(messages, line), choices::CoVoiceMessage()); });
+                    ChoicePerRecord(messages, choices::CoVoiceMessage()));
     };
-    grid.Labels({.heading = text::VoiceCoHeading, .width = 35},
-                [](int line) { return Label(text::PlainNumber, line + 1); });
+    grid.Labels({.heading = text::VoiceCoHeading, .width = 35}, RowNumber);
     add(text::VoiceDay, 103, item::CoVoiceMessageDay);
     add(text::VoiceNight, 104, item::CoVoiceMessageNight);
     add(text::VoiceLunch, 105, item::CoVoiceMessageLunch);

@@ -3,6 +3,7 @@
 #include "data/Items.h"
 #include "framework/Console.h"
 #include "framework/screen/ExtensionRows.h"
+#include "framework/screen/RowFields.h"
 #include "texts/CallerId.h"
 
 namespace qvhr {
@@ -22,26 +23,18 @@ void CViewCIDCallLog::Build(FormSection& form)
     form.Row().Combo({.control = 1135, .hint = 1135, .label = text::CallLogCommonArea},
                      Choice(item::CallLogCommonArea, text::CallLogCommonAreaEntries));
 
-    const auto ifProprietary = [count = ProprietaryExtensions(m_console.Variant())](int extension, Field field) {
-        return extension < count ? field : Field();
-    };
+    const int proprietary = ProprietaryExtensions(m_console.Variant());
     auto& grid = form.Grid({.control = 100, .rows = ShownExtensions, .layoutKey = 100});
     AddExtensionColumns(grid, GetForm(),
                         {text::CallLogJackHeading, text::CallLogExtensionHeading, text::CallLogNamedExtension});
-    grid.Column({.heading = text::CallLogPriorityHeading, .width = 100, .hint = 101}, [&](int extension) {
-        return ifProprietary(extension,
-                             Choice(PlaceOf(item::CallLogPriority, extension), text::CallLogPriorityEntries));
-    });
-    grid.Column({.heading = text::CallLogCheckHeading, .width = 90, .hint = 102}, [&](int extension) {
-        return ifProprietary(extension, Flag(PlaceOf(item::CallLogCheck, extension)).Normalised());
-    });
-    grid.Column({.heading = text::CallLogPersonalAreaHeading, .width = 110, .hint = 103}, [&](int extension) {
-        return ifProprietary(extension,
-                             Choice(PlaceOf(item::CallLogPersonalArea, extension), text::CallLogPersonalAreaEntries));
-    });
-    grid.Column({.heading = text::CallLogAnsweredHeading, .width = 120, .hint = 104}, [](int extension) {
-        return Choice(PlaceOf(item::CallLogAnswered, extension), text::CallLogAnsweredEntries);
-    });
+    grid.Column({.heading = text::CallLogPriorityHeading, .width = 100, .hint = 101},
+                InFirstRows(proprietary, ChoicePerRecord(item::CallLogPriority, text::CallLogPriorityEntries)));
+    grid.Column({.heading = text::CallLogCheckHeading, .width = 90, .hint = 102},
+                InFirstRows(proprietary, FlagPerRecord(item::CallLogCheck)));
+    grid.Column({.heading = text::CallLogPersonalAreaHeading, .width = 110, .hint = 103},
+                InFirstRows(proprietary, ChoicePerRecord(item::CallLogPersonalArea, text::CallLogPersonalAreaEntries)));
+    grid.Column({.heading = text::CallLogAnsweredHeading, .width = 120, .hint = 104},
+                ChoicePerRecord(item::CallLogAnswered, text::CallLogAnsweredEntries));
 }
 
 } // namespace qvhr

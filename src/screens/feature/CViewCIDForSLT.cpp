@@ -4,6 +4,7 @@
 #include "framework/Console.h"
 #include "framework/choices/CallerIdChoices.h"
 #include "framework/screen/ExtensionRows.h"
+#include "framework/screen/RowFields.h"
 #include "texts/CallerId.h"
 
 namespace qvhr {
@@ -34,12 +35,11 @@ void BuildSystemSettings(FormSection& column)
 
 void AddPortColumns(FormGrid& grid)
 {
-    grid.Column({.heading = text::SltCallerIdHeading, .width = 80, .hint = 101},
-                [](int port) { return Flag(PlaceOf(item::SltCallerId, port)).Normalised(); });
+    grid.Column({.heading = text::SltCallerIdHeading, .width = 80, .hint = 101}, FlagPerRecord(item::SltCallerId));
     grid.Column({.heading = text::SltRingingHeading, .width = 110, .hint = 102},
-                [](int port) { return Choice(PlaceOf(item::SltRinging, port), choices::SltRinging()); });
+                ChoicePerRecord(item::SltRinging, choices::SltRinging()));
     grid.Column({.heading = text::SltFixedBellHeading, .width = 100, .hint = 103},
-                [](int port) { return Choice(PlaceOf(item::SltFixedBell, port), text::SltFixedBellEntries); });
+                ChoicePerRecord(item::SltFixedBell, text::SltFixedBellEntries));
 }
 
 } // namespace

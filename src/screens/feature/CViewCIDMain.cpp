@@ -2,8 +2,8 @@
 
 #include "data/Items.h"
 #include "framework/Console.h"
+#include "framework/screen/RowFields.h"
 #include "texts/CallerId.h"
-#include "texts/Common.h"
 
 namespace qvhr {
 
@@ -19,23 +19,18 @@ constexpr int AreaCodeWidth = 140;
 constexpr int RemovedWidth = 118;
 constexpr int AddedWidth = 147;
 
-Label RowNumber(int row)
-{
-    return {text::PlainNumber, row + 1};
-}
-
 void BuildLines(FormSection& group, PbxVariant pbx)
 {
     auto& grid = group.Grid({.control = 100, .rows = ShownCoLines, .layoutKey = 100});
     grid.Labels({.heading = text::CidCoHeading, .width = NumberWidth}, RowNumber);
     grid.Column({.heading = text::CidDetectionHeading, .width = AreaCodeWidth, .hint = 101},
-                [](int line) { return Flag(PlaceOf(item::CallerIdDetection, line)).Normalised(); });
+                FlagPerRecord(item::CallerIdDetection));
     if (pbx.model == 1) {
         grid.Column({.heading = text::CidWaitingHeading, .width = RemovedWidth, .hint = 103},
-                    [](int line) { return Flag(PlaceOf(item::CallerIdWaiting, line)).Normalised(); });
+                    FlagPerRecord(item::CallerIdWaiting));
     } else if (pbx.model != 14) {
         grid.Column({.heading = text::CidTypeHeading, .width = RemovedWidth, .hint = 102},
-                    [](int line) { return Choice(PlaceOf(item::CallerIdType, line), text::CidTypeEntries); });
+                    ChoicePerRecord(item::CallerIdType, text::CidTypeEntries));
     }
 }
 

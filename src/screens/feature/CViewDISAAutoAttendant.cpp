@@ -29,7 +29,7 @@ ScreenSpec AttendantSpec()
         .readOnly = {item::CoModeDay, item::CoModeNight, item::CoModeLunch, item::ExtensionNumbers,
                      item::ExtensionNames},
         .steps = {.read = 0x8501, .write = 0x8502, .reread = 0x8503},
-        .follows = {FollowExtensionNames(), {item::ExtensionNames, FollowExtensionNames().reread}},
+        .follows = {FollowExtensionNames(), FollowExtensionNames(item::ExtensionNames)},
     };
     const ItemSet menus = AttendantMenuItems();
     for (const ItemId menu : menus.Ids())
@@ -97,7 +97,7 @@ void CViewDISAAutoAttendant::BuildTable(FormSection& table)
     row.Custom({.control = 1163, .hint = TopMenuKey}, m_tree, [this, edit, clear] {
         edit->setText(m_console.GetText(text::AttendantMenuEdit));
         clear->setText(m_console.GetText(text::AttendantMenuClear));
-        m_tree->Show(Record());
+        m_tree->BuildAATree(Record());
     });
     auto& buttons = row.Column();
     buttons.Button({.control = 1083, .label = text::AttendantEdit}, [this] { EditEntry(); });
@@ -141,7 +141,7 @@ void CViewDISAAutoAttendant::EditEntry()
         return;
     CDlgDISAAutoAttendant dialog(m_console, Record(), path);
     if (RunCompanion(dialog) == DialogResult::Ok)
-        Assign(path, dialog.GetEntry().kind, dialog.GetEntry().value);
+        Assign(path, dialog.GetResult().kind, dialog.GetResult().value);
 }
 
 void CViewDISAAutoAttendant::ClearEntry()

@@ -4,6 +4,7 @@
 #include "framework/Console.h"
 #include "framework/choices/DisaChoices.h"
 #include "framework/screen/ExtensionRows.h"
+#include "framework/screen/RowFields.h"
 #include "screens/feature/DisaRules.h"
 #include "texts/Common.h"
 #include "texts/Disa.h"
@@ -25,16 +26,16 @@ void BuildSecurity(FormSection& group)
 {
     group.Combo({.control = 1079, .hint = 100, .label = text::DisaSecurityType},
                 Choice(item::DisaSecurityType, text::DisaSecurityTypeEntries));
-    group.Combo({.control = 1110, .hint = 101, .label = text::DisaCodeLength},
-                Choice(item::DisaCodeLength, text::DisaCodeLengthEntries).OnEdit(ClearSecurityCodes));
     group.Row(text::DisaSecurityCodes)
         .Grid({.control = 100, .rows = RecordCount(item::DisaSecurityCodes), .hint = 116})
-        .Labels({.width = 24}, [](int code) { return Label(text::PlainNumber, code + 1); })
+        .Labels({.width = 24}, RowNumber)
         .Column({.width = 100}, [](int code) {
             return Text(PlaceOf(item::DisaSecurityCodes, code), CharMask::Digits)
                 .MaxLength(SecurityCodeLength)
                 .Secret();
         });
+    group.Combo({.control = 1110, .hint = 101, .label = text::DisaCodeLength},
+                Choice(item::DisaCodeLength, text::DisaCodeLengthEntries).OnEdit(ClearSecurityCodes));
     group.Check({.control = 1088, .hint = 115, .label = text::DisaToneAfterCode},
                 Flag(item::DisaToneAfterCode).AnyNonZero().Normalised());
 }

@@ -1,8 +1,10 @@
 #include "screens/feature/CViewPayTone.h"
 
 #include "data/Items.h"
+#include "framework/Console.h"
 #include "framework/choices/PayToneChoices.h"
 #include "framework/screen/ExtensionRows.h"
+#include "framework/screen/RowFields.h"
 #include "texts/Common.h"
 #include "texts/Extension.h"
 #include "texts/PayTone.h"
@@ -28,8 +30,7 @@ int ChargeLength(const ItemSet& record)
 void BuildLines(FormSection& section)
 {
     section.Grid({.control = 102, .rows = RecordCount(item::PayToneDetection), .layoutKey = 102})
-        .Labels({.heading = text::PayToneCoHeading, .width = 45},
-                [](int line) { return Label(text::PlainNumber, line + 1); })
+        .Labels({.heading = text::PayToneCoHeading, .width = 45}, RowNumber)
         .Column({.heading = text::PayToneDetection, .width = 145, .hint = 101, .pasteGroup = 1},
                 [](int line) { return Switch(PlaceOf(item::PayToneDetection, line)); })
         .Column({.heading = text::PayToneFlash, .width = 145, .hint = 102, .pasteGroup = 1},
@@ -67,11 +68,9 @@ Field BudgetAmount(int extension)
 
 void BuildBudgetGrid(FormSection& section, const Form& form, int control, int first)
 {
-    section.Grid({.control = control, .rows = ExtensionsPerGrid, .layoutKey = control, .copy = RowCopy::Shared})
-        .Labels({.heading = text::BudgetJackHeading, .width = 45},
-                [first](int row) { return Label(text::JackNumber, first + row + 1); })
-        .Labels({.heading = text::BudgetExtensionHeading, .width = 165},
-                [&](int row) { return ExtensionLabel(form, first + row, text::ExtGroupNamed); })
+    FormGrid& grid =
+        section.Grid({.control = control, .rows = ExtensionsPerGrid, .layoutKey = control, .copy = RowCopy::Shared});
+    AddExtensionColumns(grid, form, {text::BudgetJackHeading, text::BudgetExtensionHeading, text::ExtGroupNamed}, first)
         .Column({.heading = text::BudgetOnHeading, .width = 30, .hint = 202, .tiedToNext = true},
                 [first](int row) { return Switch(PlaceOf(item::BudgetLimited, first + row)); })
         .Column({.heading = text::BudgetAmountHeading, .width = 100, .hint = 203},
@@ -100,7 +99,7 @@ CViewPayTone::CViewPayTone(Console& console)
                      item::PayToneSmdrCharge, item::PayToneSmdrZeros, item::PayToneSecretPrinting, item::SmdrCallLog,
                      item::SmdrHotelMode, item::BudgetLimitAction, item::BudgetLimited, item::BudgetAmounts},
            .readOnly = ExtensionNameItems(),
-           .follows = {FollowExtensionNames(), {item::ExtensionNames, FollowExtensionNames().reread}},
+           .follows = {FollowExtensionNames(), FollowExtensionNames(item::ExtensionNames)},
            .checks = Checks::OnQuery})
 {}
 
@@ -118,8 +117,8 @@ void CViewPayTone::Gather(ItemSet& outgoing) const
 {
     const Place place = PlaceOf(item::PayToneCharge);
     std::string charge = outgoing.Text(place);
-    if (const auto comma = charge.find(','); comma != std::string::npos)
-        outgoing.SetText(place, charge.replace(comma, 1, "."));
+    std::ranges::replace(charge, ',', '.');
+    outgoing.ChangeText(place, charge);
 }
 
 std::optional<Objection> CViewPayTone::Check(const ItemSet& outgoing) const
@@ -128,7 +127,8 @@ std::optional<Objection> CViewPayTone::Check(const ItemSet& outgoing) const
         const Place place = PlaceOf(item::BudgetAmounts, extension);
         const std::string amount = outgoing.Text(place);
         if (std::ssize(amount) > AmountDigits && amount.find('.') == std::string::npos)
-            return Objection{text::BudgetAmountTooLong, 0, place};
+            return Objection{
+                m_console.GetText(text::TooFewDigits) + '\n' + m_console.GetText(text::BudgetAmountTooLong), 0, place};
     }
     return std::nullopt;
 }

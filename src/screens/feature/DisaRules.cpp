@@ -1,6 +1,7 @@
 #include "screens/feature/DisaRules.h"
 
 #include "data/Items.h"
+#include "framework/PbxVariant.h"
 #include "framework/choices/DisaChoices.h"
 
 namespace qvhr {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int ShortestCode = 4;
 constexpr int LongestCode = 10;
-constexpr int FittedCoLines = 3;
 
 bool IsDisaMode(int lineMode)
 {
@@ -74,7 +74,7 @@ bool IsAttendantOn(const ItemSet& items)
 bool IsAttendantUnreachable(const ItemSet& items)
 {
     for (const ItemId modes : {item::CoModeDay, item::CoModeNight, item::CoModeLunch}) {
-        for (int line = 0; line < FittedCoLines; ++line) {
+        for (int line = 0; line < ShownCoLines; ++line) {
             if (IsDisaMode(items.Number(PlaceOf(modes, line, field::Mode))))
                 return false;
         }

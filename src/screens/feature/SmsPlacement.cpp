@@ -1,12 +1,15 @@
 #include "screens/feature/SmsPlacement.h"
 
 #include "data/Items.h"
+#include "framework/PbxVariant.h"
 
 #include <array>
 
 namespace qvhr {
 
 namespace {
+
+constexpr int JacksPerLocation = 4;
 
 bool IsOpenTo(const ItemSet& items, const SmsMembers& members, int member, int location)
 {
@@ -18,12 +21,12 @@ bool IsOpenTo(const ItemSet& items, const SmsMembers& members, int member, int l
 
 SmsMembers SmsCoLines()
 {
-    return {.locations = item::SmsCoLocation, .count = 3, .perLocation = 3};
+    return {.locations = item::SmsCoLocation, .count = ShownCoLines, .perLocation = ShownCoLines};
 }
 
 SmsMembers SmsJacks(int count)
 {
-    return {.locations = item::SmsExtensionLocation, .count = count, .perLocation = 4};
+    return {.locations = item::SmsExtensionLocation, .count = count, .perLocation = JacksPerLocation};
 }
 
 int LocationOf(const ItemSet& items, const SmsMembers& members, int member)

@@ -59,7 +59,7 @@ void SpeedDialImport::TakeName(const Place& place, QByteArray name)
     const qsizetype length = name.size();
     name.removeIf([this](char byte) { return !HasPbxCode(m_model, byte); });
     ReportIf(name.size() < length, text::ImportNameFiltered);
-    m_items.SetText(place, WithoutTrailingBlanks(name.toStdString()));
+    m_items.ChangeText(place, WithoutTrailingBlanks(name.toStdString()));
 }
 
 void SpeedDialImport::TakeNumber(const Place& place, QByteArray number)
@@ -71,7 +71,7 @@ void SpeedDialImport::TakeNumber(const Place& place, QByteArray number)
     ReportIf(faults.invalidCharacter, text::ImportDialFiltered);
     ReportIf(faults.invalidStart, text::ImportDialBadStart);
     ReportIf(faults.openBracket, text::ImportDialBracketOpen);
-    m_items.SetText(place, faults.invalidStart || faults.openBracket ? std::string() : number.toStdString());
+    m_items.ChangeText(place, faults.invalidStart || faults.openBracket ? std::string() : number.toStdString());
 }
 
 void SpeedDialImport::ReportIf(bool fault, FormatId<'d'> reason)

@@ -38,13 +38,6 @@ std::string WithPairedBrackets(std::string number)
     return number;
 }
 
-// Whatever lies behind the end of a text must not make it look changed.
-void SetIfDifferent(ItemSet& items, const Place& place, const std::string& text)
-{
-    if (items.Text(place) != text)
-        items.SetText(place, text);
-}
-
 } // namespace
 
 std::string WithoutTrailingBlanks(std::string name)
@@ -58,9 +51,9 @@ void NormaliseSpeedDials(ItemSet& items)
     for (int entry = 0; entry < RecordCount(item::SpeedDialNumbers); ++entry) {
         const Place name = PlaceOf(item::SpeedDialNames, entry);
         const Place number = PlaceOf(item::SpeedDialNumbers, entry);
-        SetIfDifferent(items, name, WithoutTrailingBlanks(items.Text(name)));
+        items.ChangeText(name, WithoutTrailingBlanks(items.Text(name)));
         if (!CheckNumber(items.Text(number), number))
-            SetIfDifferent(items, number, WithPairedBrackets(items.Text(number)));
+            items.ChangeText(number, WithPairedBrackets(items.Text(number)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "controls/grid/CGridControl.h"
 #include "data/Items.h"
 #include "framework/screen/DialRule.h"
+#include "framework/screen/RowFields.h"
 #include "texts/Common.h"
 #include "texts/System.h"
 
@@ -26,8 +27,7 @@ void CViewSysP4420::Build(FormSection& form)
 {
     const int entries = RecordCount(item::P4420Dials);
     FormGrid& grid = form.Grid({.control = DialGrid, .rows = entries, .hint = DialGrid, .layoutKey = DialGrid});
-    grid.Labels({.heading = text::P4420NumberHeading, .width = 45},
-                [](int row) { return Label(text::PlainNumber, row + 1); })
+    grid.Labels({.heading = text::P4420NumberHeading, .width = 45}, RowNumber)
         .Labels({.heading = text::P4420EntryHeading, .width = 230},
                 [&](int row) { return row + 1 < entries ? Label(text::P4420Entry, row + 1) : text::P4420LastEntry; })
         .Column({.heading = text::P4420DialHeading, .width = 250, .alignment = Qt::AlignLeft},

@@ -10,7 +10,7 @@ class NoticeListener : public CViewFormBase
 public:
     // Opens at once, holding `items` and listening for `triggers`.
     NoticeListener(Console& console, const std::vector<ItemId>& triggers, ItemSet items = {})
-        : CViewFormBase(console, ScreenNumber::ExtGroup, SpecFor(triggers, std::move(items)))
+        : CViewFormBase(console, ScreenNumber::ExtFeature, SpecFor(triggers, std::move(items)))
     {
         if (!Open())
             throw std::runtime_error("The listener did not open");

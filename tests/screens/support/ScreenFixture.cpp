@@ -10,8 +10,7 @@ namespace qvhr::test {
 
 namespace {
 constexpr int HintLine = 1013;
-constexpr int LineLost = 175;
-} // namespace
+}
 
 Console& ScreenFixture::Start(ConsoleSetup setup)
 {
@@ -102,8 +101,7 @@ void ScreenFixture::ExpectOpensUnchangedEverywhere(const Maker& make)
     }
 }
 
-void ScreenFixture::ExpectStepCodes(const Maker& make, StepCode read, StepCode apply,
-                                    const std::function<void(QWidget&)>& edit)
+void ScreenFixture::ExpectStepCodes(const Maker& make, StepCode read, StepCode apply, const UserEdit& edit)
 {
     Connect({});
     CutLineAtNextRequest();

@@ -4,6 +4,7 @@
 #include "framework/screen/CViewFormBase.h"
 #include "tests/connection/support/ConnectedFixture.h"
 #include "tests/framework/support/FormControls.h"
+#include "tests/screens/support/Edits.h"
 #include "tests/support/Presentable.h"
 #include "tests/support/Wait.h"
 
@@ -13,11 +14,14 @@ namespace qvhr::test {
 
 using Commands = std::vector<std::string>;
 
+// The status of an exchange under which the line was cut.
+inline constexpr int LineLost = 175;
+
 enum ScreenButton { ApplyButton = 1006, OkButton = 1007, CancelButton = 1008 };
 
 // An edit, and what Apply then does: it sends exactly the commands, or it shows the message of that code.
 struct EditCase {
-    std::function<void(QWidget&)> edit;
+    UserEdit edit;
     Commands commands;
     QString code;
 };
@@ -62,7 +66,7 @@ protected:
 
     // A line that is cut under the read, and under the write of the edit, is reported with these step codes.
     template <class View>
-    void ExpectStepCodes(StepCode read, StepCode apply, const std::function<void(QWidget&)>& edit)
+    void ExpectStepCodes(StepCode read, StepCode apply, const UserEdit& edit)
     {
         ExpectStepCodes(MakerOf<View>(), read, apply, edit);
     }
@@ -87,7 +91,7 @@ private:
     CViewFormBase& Open(const Maker& make, int itemKey = 0);
     void ExpectEdits(const Maker& make, const std::vector<EditCase>& cases);
     void ExpectOpensUnchangedEverywhere(const Maker& make);
-    void ExpectStepCodes(const Maker& make, StepCode read, StepCode apply, const std::function<void(QWidget&)>& edit);
+    void ExpectStepCodes(const Maker& make, StepCode read, StepCode apply, const UserEdit& edit);
 
     std::map<ScreenNumber, std::unique_ptr<CViewFormBase>> m_screens;
     std::vector<ErrorPair> m_errors;
