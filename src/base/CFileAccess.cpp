@@ -20,6 +20,12 @@ FileResult WriteFile(const QString& path, QByteArrayView content, FileMode mode,
     return file.Close();
 }
 
+bool HasFreeSpace(const QString& path, std::optional<std::uint64_t> limit)
+{
+    const auto freeSpace = FreeSpace(path);
+    return freeSpace && limit && *freeSpace >= *limit;
+}
+
 } // namespace
 
 FileResult CFileAccess::OpenTextFile(const QString& path, FileMode mode, FileAudience audience)
@@ -79,7 +85,10 @@ FileResult CFileAccess::WriteBytes(QByteArrayView bytes)
     if (!writer)
         return FileResult::NotOpen;
     if (m_writeResult == FileResult::Ok) {
-        const bool written = CheckDiskSize(writer->fileName()) &&
+        // Read once: a data file takes hundreds of writes, and each reading parses the settings anew.
+        if (!m_leastFreeSpace)
+            m_leastFreeSpace = ReadSetting(setting::CheckDiskSize);
+        const bool written = HasFreeSpace(writer->fileName(), m_leastFreeSpace) &&
                              writer->write(bytes.data(), bytes.size()) == bytes.size() && writer->flush();
         m_writeResult = written ? FileResult::Ok : FileResult::DiskFull;
     }
@@ -118,9 +127,7 @@ FileResult AppendFileContent(const QString& path, QByteArrayView content)
 
 bool CheckDiskSize(const QString& path)
 {
-    const auto freeSpace = FreeSpace(path);
-    const auto limit = ReadSetting(setting::CheckDiskSize);
-    return freeSpace && limit && *freeSpace >= *limit;
+    return HasFreeSpace(path, ReadSetting(setting::CheckDiskSize));
 }
 
 FileResult RemoveFileNoThrow(const QString& path)

@@ -46,6 +46,7 @@ private:
 
     std::unique_ptr<QFile> m_file;
     std::unique_ptr<ReplacementFile> m_replacement;
+    std::optional<std::uint64_t> m_leastFreeSpace;
     FileResult m_writeResult = FileResult::Ok;
 };
 
