@@ -200,6 +200,8 @@ void CMainFrame::OnWorkStateChanged()
         m_programList->hide();
     if (hasData)
         UpdateNavigationFolders();
+    // Merely hidden it would keep the keyboard, which nothing else in the empty window takes, and still open screens.
+    m_navigationBar->setEnabled(hasData);
     m_navigationBar->setVisible(hasData);
     if (m_console.IsConnected())
         m_sleepInhibitor.Hold(m_console.GetText(text::ProgramName), m_console.GetText(text::StatusConnected));

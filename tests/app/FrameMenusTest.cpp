@@ -133,6 +133,16 @@ TEST_F(FrameMenusTest, TheUserSeesWhatTheInstallerLeftAndCannotReachTheRest)
         emit ActionOf(command).triggered();
 }
 
+TEST_F(FrameMenusTest, TheNavigationBarGivesUpTheKeyboardWhenTheDataIsClosed)
+{
+    StartWithNewData();
+    CFolderBarCtrl& bar = NavigationBar().FolderBar();
+    bar.setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return bar.hasFocus(); }));
+    Choose(Command::Close);
+    EXPECT_FALSE(bar.hasFocus());
+}
+
 TEST_F(FrameMenusTest, MenuAndNavigationOpenScreensByNumber)
 {
     StartWithNewData();
