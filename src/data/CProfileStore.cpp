@@ -6,6 +6,7 @@
 #include "texts/Data.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cstring>
 
@@ -30,11 +31,21 @@ FileResult WriteProfileFile(const QString& path, ConnectionProfileRecord record)
     return SaveFileContent(path, QByteArrayView(reinterpret_cast<const char*>(&record), sizeof record));
 }
 
+// A save that is cut short can leave its new content beside the file. Read as a profile, that would hide every later
+// change and outlive a deletion.
+bool IsLeftOverFromSaving(const QString& fileName)
+{
+    static const QRegularExpression leftover(R"(^Profile\d+\.[A-Za-z]{6}$)");
+    return leftover.match(fileName).hasMatch();
+}
+
 } // namespace
 
 CProfileStore::CProfileStore(const QString& folder) : m_folder(folder)
 {
     for (const QString& fileName : ListFilesInFolder(folder).value_or(QStringList())) {
+        if (IsLeftOverFromSaving(fileName))
+            continue;
         if (const auto record = ReadProfileFile(m_folder.filePath(fileName)))
             m_entries.push_back({fileName, *record});
     }

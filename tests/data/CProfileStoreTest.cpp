@@ -66,6 +66,16 @@ TEST_F(ProfileStore, PassesOverShortFilesAndTakesTheLaterOfTwoAlike)
     EXPECT_TRUE(CProfileStore(HomePath("missing")).GetProfileNames().isEmpty());
 }
 
+TEST_F(ProfileStore, WhatAKilledSaveHasLeftIsNoProfile)
+{
+    ASSERT_EQ(CProfileStore(m_folder.path()).SaveProfile(m_record), FileResult::Ok);
+    const QString path = m_folder.filePath(Files().first());
+    QFile::copy(path, path + ".aBcDeF");
+
+    EXPECT_TRUE(CProfileStore(m_folder.path()).DeleteProfile("Harbour"));
+    EXPECT_TRUE(CProfileStore(m_folder.path()).GetProfileNames().isEmpty());
+}
+
 TEST_F(ProfileStore, AFailedSaveOrDeleteChangesNothing)
 {
     CProfileStore store(m_folder.path());
