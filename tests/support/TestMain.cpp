@@ -17,10 +17,10 @@ class HomePerTest : public testing::EmptyTestEventListener
     std::optional<qvhr::test::TemporaryHome> m_home;
 };
 
-// The offscreen platform says this of every window that is shown.
-void PrintAllButSizeHints(QtMsgType, const QMessageLogContext&, const QString& message)
+// The offscreen platform says what it does not support of every window that is shown or raised.
+void PrintAllButPlatformNotes(QtMsgType, const QMessageLogContext&, const QString& message)
 {
-    if (!message.contains("propagateSizeHints"))
+    if (!message.startsWith("This plugin does not support"))
         std::cerr << message.toStdString() << '\n';
 }
 
@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
     testing::InitGoogleTest(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
-    qInstallMessageHandler(PrintAllButSizeHints);
+    qInstallMessageHandler(PrintAllButPlatformNotes);
     const QApplication application(argc, argv);
     QApplication::setStyle("Fusion");
     testing::UnitTest::GetInstance()->listeners().Append(new HomePerTest);

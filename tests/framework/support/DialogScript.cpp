@@ -42,6 +42,18 @@ void ForceEnd(QDialog& dialog)
 
 } // namespace
 
+void ChooseFile(QFileDialog& dialog, const QString& path)
+{
+    if (path.isEmpty())
+        return dialog.reject();
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // A proposed file that exists is selected, and would win over the typed name.
+    dialog.findChild<QListView*>("listView")->clearSelection();
+    dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
+    // QFileDialog::accept would complain of a missing file in a box that no script sees.
+    dialog.QDialog::accept();
+}
+
 DialogScript::~DialogScript()
 {
     for (const Expectation& step : m_steps)
@@ -70,16 +82,7 @@ void DialogScript::AnswerMessage(DialogResult answer)
 
 void DialogScript::AnswerFileDialog(const QString& path)
 {
-    ExpectDialog<QFileDialog>([path](QFileDialog& dialog) {
-        if (path.isEmpty())
-            return dialog.reject();
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        // A proposed file that exists is selected, and would win over the typed name.
-        dialog.findChild<QListView*>("listView")->clearSelection();
-        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
-        // QFileDialog::accept would complain of a missing file in a box that no script sees.
-        dialog.QDialog::accept();
-    });
+    ExpectDialog<QFileDialog>([path](QFileDialog& dialog) { ChooseFile(dialog, path); });
 }
 
 QStringList DialogScript::ShownCodes() const

@@ -11,7 +11,12 @@
 #include <typeinfo>
 #include <vector>
 
+class QFileDialog;
+
 namespace qvhr::test {
+
+// Ends a running file dialog with this file. An empty path cancels it.
+void ChooseFile(QFileDialog& dialog, const QString& path);
 
 struct ShownMessage {
     QString code; // eight hexadecimal digits, empty for a message without a code
