@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QSessionManager>
 #include <QShortcut>
@@ -36,6 +37,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr QSize DefaultFrameSize(1024, 740);
+constexpr QMargins RoomForTitleBar(0, 32, 0, 8);
 constexpr int DefaultNavigationWidth = 165;
 constexpr auto EndSessionDelay = 1s;
 
@@ -91,8 +93,9 @@ void CMainFrame::ShowAfterLogon()
     OnWorkStateChanged();
     const WindowPlacement saved = m_console.Layout().LoadWindowPlacement(FrameWindow::MainFrame);
     // Not left to the window manager: the quick setup may be centred over the window before that has placed it.
-    QRect centred({}, DefaultFrameSize.boundedTo(screen()->availableSize()));
-    centred.moveCenter(screen()->availableGeometry().center());
+    const QRect room = screen()->availableGeometry() - RoomForTitleBar;
+    QRect centred({}, DefaultFrameSize.boundedTo(room.size()));
+    centred.moveCenter(room.center());
     setGeometry(saved.normal.isValid() ? KeptOnDisplay(saved.normal) : centred);
     if (saved.show == ShowState::Maximised)
         showMaximized();
@@ -154,6 +157,20 @@ void CMainFrame::BindCommands()
     m_commands.Bind(Command::Help, [this] { m_console.Help().ShowHelpIndex(); });
     m_commands.Bind(Command::About, [this] { OnAbout(); });
     new QShortcut(Qt::Key_F1, this, this, [this] { OnHelpKey(); });
+    new QShortcut(Qt::Key_F6, this, this, [this] { OnSwitchPaneKey(); });
+}
+
+// Tab stays inside a screen, so it takes a key of its own to reach the navigation bar.
+void CMainFrame::OnSwitchPaneKey()
+{
+    QWidget& bar = m_navigationBar->FolderBar();
+    const QMdiSubWindow* window = MdiArea().currentSubWindow();
+    if (bar.isVisible() && !bar.hasFocus()) {
+        bar.activateWindow();
+        bar.setFocus(Qt::TabFocusReason);
+    } else if (window && window->focusWidget()) {
+        window->focusWidget()->setFocus(Qt::TabFocusReason);
+    }
 }
 
 void CMainFrame::OnHelpKey()

@@ -50,6 +50,7 @@ private:
     void OnProgramList();
     void OnAbout();
     void OnHelpKey();
+    void OnSwitchPaneKey();
     void OnCommitData(QSessionManager& session);
     bool ConfirmExit();
     void SaveLayout();

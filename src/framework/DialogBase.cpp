@@ -38,6 +38,15 @@ bool IsUserInput(const QEvent& event)
     }
 }
 
+// The title bar is drawn by the desktop, in a font of its own that is often larger and bold.
+void MakeRoomForCaption(const QDialog& dialog)
+{
+    constexpr int IconAndButtons = 90;
+    const int caption = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) * 4 / 3;
+    if (auto* page = qobject_cast<QVBoxLayout*>(dialog.layout()))
+        page->addStrut(caption + IconAndButtons);
+}
+
 } // namespace
 
 DialogBase::DialogBase(Console& console, QWidget* parent) : QDialog(parent), m_console(console)
@@ -61,6 +70,7 @@ DialogResult DialogBase::DoModal()
     registry.RegisterDialog(m_id, *this);
     OnInitDialog();
     if (!m_result) {
+        MakeRoomForCaption(*this);
         // QDialog::exec would end as soon as the dialog is hidden.
         QEventLoop loop;
         m_loop = &loop;

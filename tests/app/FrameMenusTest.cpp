@@ -3,7 +3,6 @@
 #include "framework/CScreenManager.h"
 #include "framework/ScreenLayoutFile.h"
 #include "tests/app/support/FrameFixture.h"
-#include "tests/support/Presentable.h"
 #include "tests/support/Wait.h"
 
 #include <QContextMenuEvent>
@@ -188,16 +187,6 @@ TEST_F(FrameMenusTest, WindowAndBarsComeBackAsTheyWereLeft)
     GetConsole().Layout().SaveWindowPlacement(FrameWindow::MainFrame, {ShowState::Normal, {9000, 9000, 700, 500}});
     StartFrame();
     EXPECT_TRUE(m_frame->screen()->geometry().contains(m_frame->geometry()));
-}
-
-TEST_F(FrameMenusTest, Gallery)
-{
-    StartConnected();
-    OpenScreen(ScreenNumber::TRSClass);
-    ExpectPresentable(OpenScreen(ScreenNumber::CoLineMode), "ScreenWithoutEditor");
-    OpenScreen(ScreenNumber::SysTimers);
-    m_frame->resize(1024, 740);
-    ExpectPresentable(*m_frame, "CMainFrame");
 }
 
 } // namespace

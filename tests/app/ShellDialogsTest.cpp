@@ -197,7 +197,7 @@ TEST_F(ShellDialogsTest, ANewLanguageReachesEveryWindowAndKeepsUnsavedEdits)
 
 TEST_F(ShellDialogsTest, Gallery)
 {
-    StartWithNewData();
+    StartWithNewData(GallerySetup());
     const auto present = [](QWidget&& dialog, const char* name) { ExpectPresentable(dialog, name); };
     present(CAboutDlg(GetConsole()), "CAboutDlg");
     present(CDlgAddInfo(GetConsole()), "CDlgAddInfo");

@@ -1,5 +1,6 @@
 #include "tests/support/Presentable.h"
 
+#include "tests/support/Keyboard.h"
 #include "tests/support/Wait.h"
 
 #include <QAbstractButton>
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace qvhr::test {
@@ -33,11 +35,8 @@ bool IsClipped(const QWidget& widget)
     return showsText && widget.width() < widget.minimumSizeHint().width();
 }
 
-} // namespace
-
-void ExpectPresentable(QWidget& window, const QString& name)
+void ExpectPagePresentable(QWidget& window, const QString& name)
 {
-    window.show();
     Settle();
     for (const QWidget* widget : window.findChildren<QWidget*>() + QWidgetList{&window}) {
         for (const QString& text : TextsOf(*widget)) {
@@ -50,6 +49,25 @@ void ExpectPresentable(QWidget& window, const QString& name)
     if (const QString folder = qEnvironmentVariable("QVHR_GALLERY"); !folder.isEmpty()) {
         QDir(folder).mkpath(".");
         EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name + ".png")));
+    }
+    EXPECT_EQ(ClashingMnemonics(*window.window()), QStringList()) << qPrintable(name);
+    EXPECT_EQ(ControlsThatTabMisses(window), QStringList()) << qPrintable(name);
+}
+
+} // namespace
+
+void ExpectPresentable(QWidget& window, const QString& name)
+{
+    window.show();
+    ExpectPagePresentable(window, name);
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        const int shown = tabs->currentIndex();
+        for (int page = 0; tabs->isVisible() && page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            if (page != shown)
+                ExpectPagePresentable(window, QString("%1-page%2").arg(name).arg(page + 1));
+        }
+        tabs->setCurrentIndex(shown);
     }
 }
 

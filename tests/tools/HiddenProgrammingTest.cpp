@@ -208,10 +208,9 @@ TEST_F(HiddenProgrammingTest, Gallery)
     Run([](CDlgHiddenProg& dialog) {
         for (const int row : {0, 2, 3})
             Toggle(dialog, {FirstPage, row, 0});
-        ExpectPresentable(dialog, "CDlgHiddenProg");
         Toggle(dialog, Jack1.Select());
         Toggle(dialog, CoLine1.Select());
-        ExpectPresentable(dialog, "CDlgHiddenProg-Page2");
+        ExpectPresentable(dialog, "CDlgHiddenProg");
         Click(dialog, Cancel);
     });
 }

@@ -413,6 +413,7 @@ TEST_F(QuickSetupTest, Gallery)
     ExpectMessage(text::AskCancelQuickSetup, DialogResult::Yes);
     Run();
 
+    ConnectToNewPbx(GallerySetup().model, GallerySetup().model);
     On<Page1>(picture("CDlgQuickSetup1"));
     On<Page2>(picture("CDlgQuickSetup2"));
     On<Page3>(picture("CDlgQuickSetup3"));

@@ -4,6 +4,8 @@
 #include "framework/screen/Form.h"
 #include "texts/Common.h"
 
+#include <QAction>
+
 namespace qvhr {
 
 namespace {
@@ -81,6 +83,12 @@ FormGrid& FormGrid::Over(int columns, Label heading)
 FormGrid& FormGrid::OnOpenRow(std::function<void(int)> action)
 {
     m_openRow = std::move(action);
+    // The keyboard's focus never enters the headings.
+    auto* open = new QAction(&m_grid);
+    open->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});
+    open->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_grid.addAction(open);
+    QObject::connect(open, &QAction::triggered, &m_form, [this] { OpenRow(m_grid.GetCurrentCell().row, 0); });
     return *this;
 }
 

@@ -51,7 +51,7 @@ public:
     FormGrid& Row(RowSpec spec, const std::function<Field(int column)>& field);
     // A heading above the last `columns` columns that were declared.
     FormGrid& Over(int columns, Label heading);
-    // For a double click on a heading cell of the row. Afterwards the row's first field has the focus.
+    // For a double click on a heading cell of the row, and Alt+Enter. Afterwards the row's first field has the focus.
     FormGrid& OnOpenRow(std::function<void(int row)> action);
 
     // A grid without declared columns is left to the screen to shape and fill. It still shares the form's hints,

@@ -11,6 +11,13 @@
 
 namespace qvhr::test {
 
+ConsoleSetup GallerySetup()
+{
+    const bool larger = qEnvironmentVariableIntValue("QVHR_GALLERY_TYPE") == static_cast<int>(PbxType::Larger);
+    return {.model = static_cast<ModelCode>(qEnvironmentVariableIntValue("QVHR_GALLERY_MODEL")),
+            .pbxType = larger ? PbxType::Larger : PbxType::Base};
+}
+
 TestConsole::TestConsole()
 {
     if (!SetUpFirstStart())

@@ -21,6 +21,9 @@ struct ConsoleSetup {
     QString usbFolder;                  // where the stand-in for the USB library lies
 };
 
+// For the model and PBX type that scripts/gallery.sh was asked for; otherwise as ConsoleSetup{}.
+ConsoleSetup GallerySetup();
+
 // The first start has been made when the test begins, so the test can change settings before the console reads them.
 class TestConsole : public DialogScript
 {

@@ -1,0 +1,140 @@
+#include "tests/support/Keyboard.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabBar>
+#include <QTest>
+
+#include <algorithm>
+
+namespace qvhr::test {
+
+namespace {
+
+QStringList EntriesOf(const QWidget& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+        if (action->isVisible())
+            texts << action->text();
+    }
+    return texts;
+}
+
+QStringList MnemonicTextsOf(const QWidget& widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return {label->buddy() ? label->text() : QString()};
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return {button->text()};
+    if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
+        return {group->title()};
+    if (qobject_cast<const QMenuBar*>(&widget))
+        return EntriesOf(widget);
+    QStringList texts;
+    if (const auto* tabs = qobject_cast<const QTabBar*>(&widget)) {
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            texts << tabs->tabText(tab);
+    }
+    return texts;
+}
+
+QStringList ClashesAmong(const QStringList& texts)
+{
+    QStringList clashes;
+    QHash<QKeySequence, QString> taken;
+    for (const QString& text : texts) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty() && taken.contains(key))
+            clashes << taken.value(key) + " / " + text;
+        taken.insert(key, text);
+    }
+    return clashes;
+}
+
+// Tab stays inside the screen's window that has the focus, and the Alt keys of the other screens rest meanwhile.
+const QWidget* SubWindowOf(const QWidget* widget)
+{
+    while (widget && !qobject_cast<const QMdiSubWindow*>(widget))
+        widget = widget->parentWidget();
+    return widget;
+}
+
+// Tool buttons are left out: they repeat a menu command, or belong to the frame of a window.
+bool IsControl(const QWidget& widget)
+{
+    constexpr const char* Kinds[] = {"QPushButton", "QCheckBox",        "QRadioButton",     "QLineEdit",
+                                     "QComboBox",   "QAbstractSpinBox", "QAbstractItemView"};
+    if (widget.inherits("QHeaderView") || widget.inherits("QMdiSubWindow") || widget.property("readOnly").toBool())
+        return false;
+    return widget.focusPolicy() == Qt::StrongFocus ||
+           std::ranges::any_of(Kinds, [&](const char* kind) { return widget.inherits(kind); });
+}
+
+// Tab stops once in a control that is made of several widgets, and once in a group of radio buttons.
+const QObject* TabStopOf(const QWidget& widget)
+{
+    if (const auto* radio = qobject_cast<const QRadioButton*>(&widget))
+        return radio->group() ? static_cast<const QObject*>(radio->group()) : radio->parent();
+    const QWidget* stop = &widget;
+    while (stop->focusProxy())
+        stop = stop->focusProxy();
+    return stop;
+}
+
+QSet<const QObject*> WalkWithTab(QWidget& window)
+{
+    const auto focus = [&window] { return window.focusWidget() ? window.focusWidget() : &window; };
+    const QPointer<QWidget> start = focus();
+    QSet<const QObject*> reached;
+    for (QTest::keyClick(focus(), Qt::Key_Tab); !reached.contains(TabStopOf(*focus()));) {
+        reached << TabStopOf(*focus());
+        QTest::keyClick(focus(), Qt::Key_Tab);
+    }
+    if (start)
+        start->setFocus();
+    return reached;
+}
+
+} // namespace
+
+QStringList ClashingMnemonics(const QWidget& window)
+{
+    QStringList clashes;
+    QStringList texts;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        const bool rests = SubWindowOf(widget) && SubWindowOf(widget) != SubWindowOf(window.focusWidget());
+        if (qobject_cast<const QMenu*>(widget))
+            clashes << ClashesAmong(EntriesOf(*widget));
+        else if (widget->isVisible() && widget->window() == &window && !rests)
+            texts << MnemonicTextsOf(*widget);
+    }
+    return clashes + ClashesAmong(texts);
+}
+
+QStringList ControlsThatTabMisses(QWidget& part)
+{
+    QWidget& window = *part.window();
+    QWidgetList controls = part.findChildren<QWidget*>();
+    controls.removeIf([&window](const QWidget* widget) {
+        return !IsControl(*widget) || !widget->isVisible() || !widget->isEnabled() || widget->window() != &window ||
+               SubWindowOf(widget) != SubWindowOf(window.focusWidget());
+    });
+    const QSet<const QObject*> reached = WalkWithTab(window);
+    QStringList missed;
+    for (const QWidget* widget : controls) {
+        if (!reached.contains(TabStopOf(*widget)))
+            missed << QString("%1 %2 %3").arg(widget->metaObject()->className(), widget->objectName(),
+                                              widget->property("text").toString());
+    }
+    return missed;
+}
+
+} // namespace qvhr::test
