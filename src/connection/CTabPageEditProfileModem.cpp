@@ -3,6 +3,7 @@
 #include "comm/CClsCommunication.h"
 #include "connection/FormControls.h"
 #include "connection/LineSettings.h"
+#include "controls/CButtonEX.h"
 #include "controls/CEditCtrlEx.h"
 #include "framework/Console.h"
 #include "framework/Messages.h"
@@ -97,7 +98,7 @@ QWidget* CTabPageEditProfileModem::BuildInitGroup()
     m_initString = initString;
     connect(m_custom, &QRadioButton::toggled, m_initString, &QWidget::setEnabled);
 
-    auto* test = MakeControl<QPushButton>(1084, m_console.GetText(m_texts.test), group);
+    auto* test = MakeControl<CButtonEX>(1084, m_console.GetText(m_texts.test), group);
     // The library has one link, and the test would take it from the PBX.
     test->setEnabled(!m_console.IsConnected());
     connect(test, &QPushButton::clicked, this, &CTabPageEditProfileModem::OnModemTest);

@@ -12,6 +12,8 @@ class CButtonEX : public QPushButton
 public:
     using QPushButton::QPushButton;
 
+    QSize sizeHint() const override;
+
 signals:
     void GotFocus(QWidget* button);
 

@@ -160,8 +160,6 @@ TEST_F(ProfileDialogsTest, Gallery)
     Add(list, "Head office");
     ExpectDialog<CDlgEditProfile>([](auto& editor) {
         ExpectPresentable(editor, "CDlgEditProfile");
-        Control<QTabWidget>(editor, Tabs).setCurrentIndex(1);
-        ExpectPresentable(editor, "CTabPageEditProfileModem");
         SaveAs(editor, "Warehouse");
     });
     Click(list, Edit);

@@ -118,11 +118,11 @@ TEST_F(ExtensionMainTest, Gallery)
 {
     ExpectPicture<CViewExtMain>("CViewExtMain");
     StartOffline({.model = 1, .pbxType = PbxType::Larger});
-    ExpectPresentable(Open<CViewExtMain>(107), "CViewExtMain-Page2-Model1");
+    ExpectPresentable(Open<CViewExtMain>(107), "CViewExtMain-model1");
 
     StartOffline({.model = 8});
     auto& screen = Open<CViewExtMain>(113);
-    ExpectPresentable(screen, "CViewExtMain-Page3");
+    ExpectPresentable(screen, "CViewExtMain-model8");
     ExpectDialog<CDlgExtMain>([](CDlgExtMain& dialog) {
         ExpectPresentable(dialog, "CDlgExtMain");
         Click(dialog, 2);

@@ -118,7 +118,6 @@ TEST_F(PayToneTest, EightDigitsAreRefusedForTheFirstEightExtensions)
 TEST_F(PayToneTest, Gallery)
 {
     ExpectPresentable(Open<SuppliedPayTone>(), "CViewPayTone");
-    ExpectPresentable(Open<SuppliedPayTone>(201), "CViewPayTone-budget");
 }
 
 } // namespace

@@ -150,7 +150,7 @@ TEST_F(PersonalSettingsTest, Gallery)
     StartOffline({.pbxType = PbxType::Larger});
     auto& screen = Open<CViewExtPTPersonal>(111);
     TypeInto(screen, PasswordOf(0), "4711");
-    ExpectPresentable(screen, "CViewExtPTPersonal-Page2-Larger");
+    ExpectPresentable(screen, "CViewExtPTPersonal-type2");
     ExpectDialog<CDlgExtPTPersonal>([](CDlgExtPTPersonal& dialog) {
         ExpectPresentable(dialog, "CDlgExtPTPersonal");
         Click(dialog, 2);

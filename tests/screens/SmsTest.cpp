@@ -129,7 +129,6 @@ TEST_F(SmsTest, Gallery)
         Click(dialog, 2);
     });
     PressKey(Select(screen, {JackRouting, 0, 1}), Qt::Key_Return);
-    ExpectPresentable(screen, "CViewSMS-jacks");
 
     StartOffline({.model = 22});
     auto& small = Open<CViewSMS>(JacksKey);

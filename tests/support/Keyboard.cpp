@@ -18,6 +18,9 @@ namespace qvhr::test {
 
 namespace {
 
+// Tab steps through the sections of a date or a time before it leaves the field.
+constexpr int MostSections = 3;
+
 QStringList EntriesOf(const QWidget& menu)
 {
     QStringList texts;
@@ -94,9 +97,13 @@ QSet<const QObject*> WalkWithTab(QWidget& window)
     const auto focus = [&window] { return window.focusWidget() ? window.focusWidget() : &window; };
     const QPointer<QWidget> start = focus();
     QSet<const QObject*> reached;
-    for (QTest::keyClick(focus(), Qt::Key_Tab); !reached.contains(TabStopOf(*focus()));) {
+    while (true) {
+        const QWidget* before = focus();
+        for (int press = 0; press < MostSections && focus() == before; ++press)
+            QTest::keyClick(focus(), Qt::Key_Tab);
+        if (reached.contains(TabStopOf(*focus())))
+            break;
         reached << TabStopOf(*focus());
-        QTest::keyClick(focus(), Qt::Key_Tab);
     }
     if (start)
         start->setFocus();
@@ -122,17 +129,20 @@ QStringList ClashingMnemonics(const QWidget& window)
 QStringList ControlsThatTabMisses(QWidget& part)
 {
     QWidget& window = *part.window();
-    QWidgetList controls = part.findChildren<QWidget*>();
-    controls.removeIf([&window](const QWidget* widget) {
-        return !IsControl(*widget) || !widget->isVisible() || !widget->isEnabled() || widget->window() != &window ||
-               SubWindowOf(widget) != SubWindowOf(window.focusWidget());
-    });
+    QList<QPointer<QWidget>> controls;
+    for (QWidget* widget : part.findChildren<QWidget*>()) {
+        const bool inScope = widget->window() == &window && SubWindowOf(widget) == SubWindowOf(window.focusWidget());
+        if (inScope && IsControl(*widget) && widget->isVisible() && widget->isEnabled())
+            controls << widget;
+    }
     const QSet<const QObject*> reached = WalkWithTab(window);
     QStringList missed;
     for (const QWidget* widget : controls) {
-        if (!reached.contains(TabStopOf(*widget)))
-            missed << QString("%1 %2 %3").arg(widget->metaObject()->className(), widget->objectName(),
-                                              widget->property("text").toString());
+        // The editor of a grid's cell goes when Tab leaves it.
+        if (widget && widget->isVisible() && !reached.contains(TabStopOf(*widget)))
+            missed << QString("%1 %2 %3")
+                          .arg(widget->metaObject()->className(), widget->objectName(),
+                               widget->property("text").toString());
     }
     return missed;
 }

@@ -142,7 +142,7 @@ TEST_F(QuickSetupTest, WritesWhatThePagesHaveCollected)
     });
     On<Page4>([](QWidget& page) {
         EXPECT_THAT(Entries(page, 1023).first(3),
-                    ElementsAre("All extensions", "Jack 01: extension 201", "Jack 02: Front offi (210)"));
+                    ElementsAre("All extensions", "Jack 01: Ext. 201", "Jack 02: Front offi (Ext. 210)"));
         Pick(page, 1023, 2);
         Pick(page, 1027, 5);
         Click(page, 1061);
@@ -211,7 +211,7 @@ TEST_F(QuickSetupTest, GoingBackShowsTheChoicesAgainAndAClearedBoxUndoesThem)
         EXPECT_EQ(CellText(page, NameOf(1)), "Ann");
         Click(page, ChangeExtensions);
     });
-    On<Page4>([](QWidget& page) { EXPECT_EQ(Control<QComboBox>(page, 1025).currentText(), "Jack 01: extension 301"); },
+    On<Page4>([](QWidget& page) { EXPECT_EQ(Control<QComboBox>(page, 1025).currentText(), "Jack 01: Ext. 301"); },
               Back);
     On<Page3>(Clicking(ChangeExtensions), Back);
     On<Page2>({}, Back);

@@ -18,6 +18,7 @@ namespace {
 enum ControlId { OkButton = 1007, Picture = 1010, ErrorList = 1156, DetailsButton = 1257, Notice = 1258 };
 
 constexpr int IconSize = 40;
+constexpr int GapAfterIcon = 14;
 constexpr int NoticeWidth = 520;
 
 } // namespace
@@ -36,6 +37,7 @@ CDlgSpeedError::CDlgSpeedError(Console& console, QWidget* parent)
     notice->setWordWrap(true);
     notice->setFixedWidth(console.Registry().ScaleLength(NoticeWidth));
     auto* head = new QHBoxLayout;
+    head->setSpacing(GapAfterIcon);
     head->addWidget(picture);
     head->addWidget(notice);
 
