@@ -1,8 +1,7 @@
 #include "base/Scrambler.h"
 
+#include "base/Bytes.h"
 #include "base/Settings.h"
-
-#include <algorithm>
 
 namespace qvhr {
 
@@ -29,11 +28,6 @@ private:
     std::uint32_t m_state;
 };
 
-QByteArrayView UpToZero(QByteArrayView text)
-{
-    return text.first(std::find(text.begin(), text.end(), '\0') - text.begin());
-}
-
 } // namespace
 
 std::uint32_t ScramblerSeed()
@@ -45,7 +39,7 @@ QByteArray ScrambleText(QByteArrayView text, std::uint32_t seed)
 {
     KeyStream keys(seed);
     QByteArray scrambled;
-    for (const std::uint8_t byte : UpToZero(text)) {
+    for (const std::uint8_t byte : UpToNul(text)) {
         const int mixed = byte ^ keys.Next();
         scrambled += static_cast<char>(LetterBase | (mixed >> NibbleBits));
         scrambled += static_cast<char>(LetterBase | (mixed & NibbleMask));
@@ -56,7 +50,7 @@ QByteArray ScrambleText(QByteArrayView text, std::uint32_t seed)
 QByteArray UnscrambleText(QByteArrayView scrambled, std::uint32_t seed)
 {
     KeyStream keys(seed);
-    const QByteArrayView letters = UpToZero(scrambled);
+    const QByteArray letters = UpToNul(scrambled);
     QByteArray text;
     for (qsizetype index = 0; index + 1 < letters.size(); index += 2) {
         const int mixed = ((letters[index] & NibbleMask) << NibbleBits) | (letters[index + 1] & NibbleMask);

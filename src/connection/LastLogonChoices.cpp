@@ -1,8 +1,7 @@
 #include "connection/LastLogonChoices.h"
 
+#include "base/Bytes.h"
 #include "base/CFileAccess.h"
-
-#include <QtEndian>
 
 namespace qvhr {
 
@@ -22,22 +21,22 @@ LastLogonChoices LoadLastLogonChoices(const QString& path)
     const QByteArray bytes = ReadFileContent(path).value_or(QByteArray());
     if (bytes.size() < FileSize)
         return {};
-    const auto number = [&](int offset) { return qFromLittleEndian<std::uint32_t>(bytes.data() + offset); };
+    const auto number = [&](int offset) { return LittleEndianAt<std::uint32_t>(bytes, offset); };
     const bool knownLink = number(LinkOffset) <= static_cast<std::uint32_t>(ProfileLink::Modem);
     return {.connect = number(ConnectOffset) != 0,
             .link = knownLink ? static_cast<ProfileLink>(number(LinkOffset)) : ProfileLink::Rs232c,
             .useProfile = number(UseProfileOffset) != 0,
-            .profileName = bytes.mid(NameOffset, qstrnlen(bytes.data() + NameOffset, NameWidth))};
+            .profileName = UpToNul(bytes.mid(NameOffset, NameWidth))};
 }
 
 void SaveLastLogonChoices(const QString& path, const LastLogonChoices& choices)
 {
     QByteArray bytes(FileSize, '\0');
-    qToLittleEndian<std::uint32_t>(choices.connect, bytes.data() + ConnectOffset);
-    qToLittleEndian(static_cast<std::uint32_t>(choices.link), bytes.data() + LinkOffset);
-    qToLittleEndian<std::uint32_t>(choices.useProfile, bytes.data() + UseProfileOffset);
-    const QByteArray name = choices.profileName.left(NameWidth - 1);
-    bytes.replace(NameOffset, name.size(), name);
+    const auto put = [&](int offset, const QByteArray& field) { bytes.replace(offset, field.size(), field); };
+    put(ConnectOffset, LittleEndianBytes<std::uint32_t>(choices.connect));
+    put(LinkOffset, LittleEndianBytes<std::uint32_t>(static_cast<std::uint32_t>(choices.link)));
+    put(UseProfileOffset, LittleEndianBytes<std::uint32_t>(choices.useProfile));
+    put(NameOffset, choices.profileName.left(NameWidth - 1));
     static_cast<void>(SaveFileContent(path, bytes));
 }
 

@@ -1,11 +1,10 @@
 #include "data/NumberingPlans.h"
 
+#include "base/Bytes.h"
 #include "base/Settings.h"
 #include "data/Items.h"
 #include "data/Place.h"
 #include "platform/Files.h"
-
-#include <QtEndian>
 
 #include <algorithm>
 
@@ -23,7 +22,7 @@ constexpr NumberRange PossibleNumbers{1, 999};
 
 int WordAt(QByteArrayView bytes, int word)
 {
-    return qFromLittleEndian<std::int32_t>(bytes.sliced(word * WordSize, WordSize).data());
+    return LittleEndianAt<std::int32_t>(bytes, word * WordSize);
 }
 
 bool Encloses(NumberRange outer, NumberRange inner)

@@ -1,6 +1,6 @@
 #include "data/SystemDataFile.h"
 
-#include <QtEndian>
+#include "base/Bytes.h"
 
 namespace qvhr {
 namespace {
@@ -11,9 +11,7 @@ constexpr int HeaderSize = 32;
 
 QByteArray EncodeWord(std::uint32_t word)
 {
-    QByteArray bytes(WordSize, 0);
-    qToLittleEndian(word, bytes.data());
-    return bytes;
+    return LittleEndianBytes<std::uint32_t>(word);
 }
 
 QByteArray EncodeHeader(const FileHeader& header)
@@ -25,9 +23,14 @@ QByteArray EncodeHeader(const FileHeader& header)
 
 FileHeader DecodeHeader(const QByteArray& bytes)
 {
-    const auto word = [&](int offset) { return qFromLittleEndian<std::int32_t>(bytes.constData() + offset); };
-    const auto version = [&](int offset) { return QByteArray(bytes.mid(offset, VersionSize).constData()); };
-    return {word(0), word(4), word(8), version(12), version(20), word(28)};
+    const auto word = [&](int offset) { return LittleEndianAt<std::int32_t>(bytes, offset); };
+    const auto version = [&](int offset) { return UpToNul(bytes.mid(offset, VersionSize)); };
+    return {.pbxType = word(0),
+            .model = word(4),
+            .reserved = word(8),
+            .programVersion = version(12),
+            .dataVersion = version(20),
+            .level = word(28)};
 }
 
 std::vector<std::pair<FilePart, QByteArray>> EncodeParts(const SystemData& data)
@@ -82,7 +85,7 @@ std::optional<QByteArray> SystemDataReader::Read(FilePart part, qsizetype size)
 std::optional<std::uint32_t> SystemDataReader::ReadWord(FilePart part)
 {
     const auto bytes = Read(part, WordSize);
-    return bytes ? std::optional(qFromLittleEndian<std::uint32_t>(bytes->constData())) : std::nullopt;
+    return bytes ? std::optional(LittleEndianAt<std::uint32_t>(*bytes, 0)) : std::nullopt;
 }
 
 QByteArray EncodeSystemData(const SystemData& data)

@@ -1,5 +1,6 @@
 #include "comm/link/CClsSerialDevice.h"
 
+#include "comm/LinkSpeeds.h"
 #include "comm/link/CClsRecvThread.h"
 #include "comm/link/Pauses.h"
 #include "comm/log/CClsLogoutThread.h"
@@ -10,9 +11,6 @@
 namespace qvhr {
 
 namespace {
-
-constexpr std::array Speeds{75,   110,  135,   150,   300,   600,   1200,  1800,   2400,  4800,
-                            7200, 9600, 14400, 19200, 38400, 56000, 57600, 115200, 128000};
 
 using Parity = SerialSettings::Parity;
 using StopBits = SerialSettings::StopBits;
@@ -36,9 +34,9 @@ CClsSerialDevice::CClsSerialDevice(const SConnectInfo& info, SerialPorts& ports,
 
 std::optional<SerialSettings> CClsSerialDevice::SettingsOf(const SConnectInfo& info)
 {
-    if (info.speedIndex >= Speeds.size())
+    if (info.speedIndex >= LinkSpeeds.size())
         return std::nullopt;
-    return SerialSettings{.bitsPerSecond = Speeds[info.speedIndex],
+    return SerialSettings{.bitsPerSecond = LinkSpeeds[info.speedIndex],
                           .dataBits = info.dataBits ? 8 : 7,
                           .parity = EntryOrFirst(Parities, info.parity),
                           .stopBits = EntryOrFirst(StopBitCounts, info.stopBits),

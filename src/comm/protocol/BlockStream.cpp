@@ -1,5 +1,7 @@
 #include "comm/protocol/BlockStream.h"
 
+#include "base/Bytes.h"
+
 namespace qvhr {
 
 namespace {
@@ -40,7 +42,7 @@ bool BlockStream::IsDue(std::uint8_t kind) const
 
 Status BlockStream::TakeLines(const QByteArray& text)
 {
-    QByteArrayList lines = text.split('\0').first().split('\r');
+    QByteArrayList lines = UpToNul(text).split('\r');
     lines.removeLast();
     if (lines.isEmpty())
         return Status::ShowDataBadLength;

@@ -1,5 +1,6 @@
 #include "comm/protocol/Classifier.h"
 
+#include "base/Bytes.h"
 #include "comm/protocol/AnswerRule.h"
 #include "comm/protocol/BlockStream.h"
 
@@ -67,11 +68,6 @@ Status CheckAgainstRequest(const QByteArray& frame, const Request& request)
         (!Echoes(frame, request, MemoryRangeLength) || MemoryOf(frame).size() < ByteAt(frame, MemoryCountPosition)))
         return Status::MemoryReadBadLength;
     return Status::Ok;
-}
-
-QByteArray UpToNul(const QByteArray& text)
-{
-    return text.split('\0').first();
 }
 
 } // namespace

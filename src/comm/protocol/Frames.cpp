@@ -1,5 +1,7 @@
 #include "comm/protocol/Frames.h"
 
+#include "base/Bytes.h"
+
 namespace qvhr::frames {
 
 namespace {
@@ -26,12 +28,12 @@ QByteArray Byte(unsigned value)
 
 QByteArray Word(std::uint16_t value)
 {
-    return Byte(value) + Byte(value >> 8);
+    return LittleEndianBytes<std::uint16_t>(value);
 }
 
 QByteArray Long(std::uint32_t value)
 {
-    return Word(value) + Word(value >> 16);
+    return LittleEndianBytes<std::uint32_t>(value);
 }
 
 std::uint8_t ByteAt(const QByteArray& frame, qsizetype position)
@@ -41,7 +43,7 @@ std::uint8_t ByteAt(const QByteArray& frame, qsizetype position)
 
 std::uint16_t WordAt(const QByteArray& frame, qsizetype position)
 {
-    return ByteAt(frame, position) | ByteAt(frame, position + 1) << 8;
+    return LittleEndianAt<std::uint16_t>(frame, position);
 }
 
 FrameType TypeOf(const QByteArray& frame)

@@ -1,7 +1,8 @@
 #include "tools/install/RomFile.h"
 
+#include "base/Bytes.h"
+
 #include <QIODevice>
-#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -42,26 +43,19 @@ const PbxFamily* FamilyOf(int pbxKind)
     return pbxKind >= 0 && pbxKind < std::ssize(Families) ? &Families[pbxKind] : nullptr;
 }
 
-template <class Number>
-Number NumberAt(QByteArrayView header, Offset offset)
-{
-    return qFromLittleEndian<Number>(header.sliced(offset, sizeof(Number)).data());
-}
-
 bool CheckRomHeader(const QByteArray& header, const RomTarget& target)
 {
     const PbxFamily* family = FamilyOf(target.pbxKind);
-    const auto area = NumberAt<std::uint16_t>(header, AreaOffset);
-    return family && NumberAt<std::uint16_t>(header, ReservedOffset) == 0 &&
+    const auto area = LittleEndianAt<std::uint16_t>(header, AreaOffset);
+    return family && LittleEndianAt<std::uint16_t>(header, ReservedOffset) == 0 &&
            header.mid(MagicOffset, AreaOffset - MagicOffset) == family->magic &&
            (area == AnyArea || area == target.area) &&
-           NumberAt<std::uint16_t>(header, KindOffset) == static_cast<std::uint16_t>(target.kind);
+           LittleEndianAt<std::uint16_t>(header, KindOffset) == static_cast<std::uint16_t>(target.kind);
 }
 
 QString VersionOf(const QByteArray& header)
 {
-    const char* text = header.constData() + VersionOffset;
-    return QString::fromLatin1(text, std::find(text, text + LongestVersion, '\0') - text);
+    return QString::fromLatin1(UpToNul(header.mid(VersionOffset, LongestVersion)));
 }
 
 // "1.2.3b" gives 1, 2 and 3. A field counts by its leading digits, and nothing counts from the first letter on.
@@ -94,11 +88,11 @@ std::variant<RomFile, RomFault> ReadRomFile(QIODevice& file, const RomTarget& ta
         return RomFault::NotForTarget;
 
     // Compared with the size first, since a read sets aside all the memory that it is asked for.
-    const qint64 length = NumberAt<std::uint32_t>(header, LengthOffset);
+    const qint64 length = LittleEndianAt<std::uint32_t>(header, LengthOffset);
     if (length == 0 || file.size() < ImageOffset + length || !file.seek(ImageOffset))
         return RomFault::ImageTooShort;
     RomFile rom{.version = VersionOf(header),
-                .checkValue = NumberAt<std::uint16_t>(header, CheckValueOffset),
+                .checkValue = LittleEndianAt<std::uint16_t>(header, CheckValueOffset),
                 .image = file.read(length)};
     if (rom.image.size() < length)
         return RomFault::ImageTooShort;
