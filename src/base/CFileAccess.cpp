@@ -11,10 +11,10 @@ namespace qvhr {
 
 namespace {
 
-FileResult WriteFile(const QString& path, QByteArrayView content, FileMode mode, FileAudience audience)
+FileResult WriteFile(const QString& path, QByteArrayView content, FileMode mode)
 {
     CFileAccess file;
-    if (const FileResult opened = file.OpenTextFile(path, mode, audience); opened != FileResult::Ok)
+    if (const FileResult opened = file.OpenTextFile(path, mode); opened != FileResult::Ok)
         return opened;
     file.WriteBytes(content);
     return file.Close();
@@ -28,7 +28,7 @@ bool HasFreeSpace(const QString& path, std::optional<std::uint64_t> limit)
 
 } // namespace
 
-FileResult CFileAccess::OpenTextFile(const QString& path, FileMode mode, FileAudience audience)
+FileResult CFileAccess::OpenTextFile(const QString& path, FileMode mode)
 {
     *this = CFileAccess();
     if (path.isEmpty())
@@ -36,12 +36,12 @@ FileResult CFileAccess::OpenTextFile(const QString& path, FileMode mode, FileAud
 
     if (mode == FileMode::Replace) {
         auto replacement = std::make_unique<ReplacementFile>(path);
-        if (!replacement->Open(audience))
+        if (!replacement->Open())
             return FileResult::NotOpen;
         m_replacement = std::move(replacement);
     } else {
         auto file = std::make_unique<QFile>(path);
-        if (!(mode == FileMode::Read ? file->open(QFile::ReadOnly) : OpenForAppending(*file, audience)))
+        if (!(mode == FileMode::Read ? file->open(QFile::ReadOnly) : OpenForAppending(*file)))
             return FileResult::NotOpen;
         m_file = std::move(file);
     }
@@ -115,14 +115,14 @@ QFileDevice* CFileAccess::Writer() const
     return m_file && m_file->isWritable() ? m_file.get() : nullptr;
 }
 
-FileResult SaveFileContent(const QString& path, QByteArrayView content, FileAudience audience)
+FileResult SaveFileContent(const QString& path, QByteArrayView content)
 {
-    return WriteFile(path, content, FileMode::Replace, audience);
+    return WriteFile(path, content, FileMode::Replace);
 }
 
 FileResult AppendFileContent(const QString& path, QByteArrayView content)
 {
-    return WriteFile(path, content, FileMode::Append, FileAudience::OwnerOnly);
+    return WriteFile(path, content, FileMode::Append);
 }
 
 bool CheckDiskSize(const QString& path)

@@ -23,8 +23,7 @@ class CFileAccess
 {
 public:
     // Drops a file that is still open.
-    [[nodiscard]] FileResult OpenTextFile(const QString& path, FileMode mode = FileMode::Read,
-                                          FileAudience audience = FileAudience::OwnerOnly);
+    [[nodiscard]] FileResult OpenTextFile(const QString& path, FileMode mode = FileMode::Read);
 
     // EndOfFile when fewer than `count` bytes were left; `bytes` then holds those.
     [[nodiscard]] FileResult ReadBytes(QByteArray& bytes, qsizetype count);
@@ -51,8 +50,7 @@ private:
 };
 
 // Open, write and close in one call. ReadFileContent is the counterpart.
-[[nodiscard]] FileResult SaveFileContent(const QString& path, QByteArrayView content,
-                                         FileAudience audience = FileAudience::OwnerOnly);
+[[nodiscard]] FileResult SaveFileContent(const QString& path, QByteArrayView content);
 FileResult AppendFileContent(const QString& path, QByteArrayView content);
 
 // Whether the free space at `path` reaches the setting CheckDiskSize. Without the setting it never does.

@@ -19,12 +19,15 @@ public:
 
     std::uint8_t Next()
     {
-        m_state = m_state * 214013U + 2531011U;
-        const std::uint32_t value = (m_state >> 16) & 0x7FFF;
-        return static_cast<std::uint8_t>(value >> 7);
+        m_state = m_state * Multiplier + Increment;
+        return static_cast<std::uint8_t>(m_state >> LowestKeyBit);
     }
 
 private:
+    static constexpr std::uint32_t Multiplier = 214013;
+    static constexpr std::uint32_t Increment = 2531011;
+    static constexpr int LowestKeyBit = 23;
+
     std::uint32_t m_state;
 };
 

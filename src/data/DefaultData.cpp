@@ -14,6 +14,8 @@ struct DefaultNumber {
 };
 
 constexpr int MessageKeyType = 5;
+constexpr int FirstExtensionNumber = 101;
+constexpr int FirstAccessCode = 8101;
 
 constexpr DefaultNumber DefaultNumbers[] = {
     {item::Operator, 1},
@@ -79,8 +81,8 @@ void SetDefaults(ItemSet& items, int model)
     items.SetNumber(PlaceOf(item::CoAccessDigit), model == 1 ? 1 : 0);
 
     items.SetNumber(PlaceOf(item::ExtensionNumbers, 0, field::NumberingPlan), 1);
-    NumberInTurn(items, item::ExtensionNumbers, 101);
-    NumberInTurn(items, item::VoiceMessageAccessCodes, 8101);
+    NumberInTurn(items, item::ExtensionNumbers, FirstExtensionNumber);
+    NumberInTurn(items, item::VoiceMessageAccessCodes, FirstAccessCode);
 
     for (int port = 0; port < VoiceMailPortCount; ++port)
         items.SetNumber(PlaceOf(item::VoiceMailPorts, port, field::PortIndex), FirstVoiceMailPortIndex + port);

@@ -68,10 +68,4 @@ QByteArray EncodeText(CodePage codePage, QStringView text)
     return bytes;
 }
 
-bool CanEncode(CodePage codePage, QStringView text)
-{
-    return std::all_of(text.begin(), text.end(),
-                       [&](QChar character) { return ByteOf(codePage, character).has_value(); });
-}
-
 } // namespace qvhr

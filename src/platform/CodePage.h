@@ -14,6 +14,4 @@ QString DecodeText(CodePage codePage, QByteArrayView bytes);
 // One byte for each character; a character that the code page lacks becomes '?'.
 QByteArray EncodeText(CodePage codePage, QStringView text);
 
-bool CanEncode(CodePage codePage, QStringView text);
-
 } // namespace qvhr

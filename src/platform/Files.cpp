@@ -19,13 +19,13 @@ bool SyncToDisk(int handle)
 
 } // namespace
 
-bool ReplacementFile::Open(FileAudience audience)
+bool ReplacementFile::Open()
 {
     const bool isNew = !QFile::exists(fileName());
     if (fileName().isEmpty() || !open(WriteOnly))
         return false;
     // A memory stick may know no permissions, and must take the file all the same.
-    if (isNew && audience == FileAudience::OwnerOnly && !setPermissions(OwnerPermissions))
+    if (isNew && !setPermissions(OwnerPermissions))
         unsetError();
     return true;
 }
@@ -38,16 +38,15 @@ bool ReplacementFile::Commit()
     return commit();
 }
 
-bool OpenForAppending(QFile& file, FileAudience audience)
+bool OpenForAppending(QFile& file)
 {
-    constexpr QFile::OpenMode Mode = QFile::WriteOnly | QFile::Append;
-    return audience == FileAudience::OwnerOnly ? file.open(Mode, OwnerPermissions) : file.open(Mode);
+    return file.open(QFile::WriteOnly | QFile::Append, OwnerPermissions);
 }
 
-bool ReplaceFileContent(const QString& path, QByteArrayView content, FileAudience audience)
+bool ReplaceFileContent(const QString& path, QByteArrayView content)
 {
     ReplacementFile file(path);
-    return file.Open(audience) && file.write(content.data(), content.size()) == content.size() && file.Commit();
+    return file.Open() && file.write(content.data(), content.size()) == content.size() && file.Commit();
 }
 
 std::optional<QByteArray> ReadFileContent(const QString& path)

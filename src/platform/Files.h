@@ -1,4 +1,5 @@
-// Reading and replacing whole files.
+// Reading and replacing whole files. A file that is created is for its owner only; one that exists keeps its
+// permissions.
 #pragma once
 
 #include <QByteArrayList>
@@ -9,25 +10,21 @@
 
 namespace qvhr {
 
-// Who may read a newly created file. A file that exists keeps its permissions.
-enum class FileAudience { OwnerOnly, Everyone };
-
 // New content for a file. It is written beside the file, which it replaces only on a successful Commit.
 class ReplacementFile : public QSaveFile
 {
 public:
     using QSaveFile::QSaveFile;
 
-    [[nodiscard]] bool Open(FileAudience audience);
+    [[nodiscard]] bool Open();
     [[nodiscard]] bool Commit();
 };
 
 // Opens the file for adding to its end, creating it when it is missing.
-[[nodiscard]] bool OpenForAppending(QFile& file, FileAudience audience);
+[[nodiscard]] bool OpenForAppending(QFile& file);
 
 // Leaves the file wholly old or wholly new.
-[[nodiscard]] bool ReplaceFileContent(const QString& path, QByteArrayView content,
-                                      FileAudience audience = FileAudience::OwnerOnly);
+[[nodiscard]] bool ReplaceFileContent(const QString& path, QByteArrayView content);
 
 // Nothing when the file cannot be opened or read.
 std::optional<QByteArray> ReadFileContent(const QString& path);

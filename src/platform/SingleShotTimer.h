@@ -15,7 +15,6 @@ public:
     // Replaces what was pending. The action may restart the timer or destroy it.
     void Start(std::chrono::milliseconds length, std::function<void()> action, WaitKind kind = WaitKind::Pause);
     void Stop() { m_pending = 0; }
-    bool IsActive() const { return m_pending != 0; }
 
 private:
     Clock& m_clock;

@@ -15,16 +15,14 @@ TEST(CodePage, EachPageGivesTheSameBytesItsOwnLetters)
     for (const auto& [page, text] : cases) {
         EXPECT_EQ(DecodeText(page, "A\x80\xC8\xF8"), text);
         EXPECT_EQ(EncodeText(page, text), "A\x80\xC8\xF8");
-        EXPECT_TRUE(CanEncode(page, text));
     }
 }
 
 TEST(CodePage, WhatAPageLacksKeepsItsPlace)
 {
     EXPECT_EQ(EncodeText(CodePage::Western, u"a\u0418b\U0001F4DEc"), "a?b?c");
-    EXPECT_FALSE(CanEncode(CodePage::Western, u"a\u0418"));
     EXPECT_EQ(DecodeText(CodePage::Greek, "\xD2"), QString(QChar::ReplacementCharacter));
-    EXPECT_FALSE(CanEncode(CodePage::Greek, u"\uFFFD"));
+    EXPECT_EQ(EncodeText(CodePage::Greek, u"\uFFFD"), "?");
 }
 
 } // namespace qvhr::test

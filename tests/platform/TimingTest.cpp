@@ -39,11 +39,10 @@ TEST(SingleShotTimer, OnlyTheLastStartOfALivingTimerFires)
 
     clock.Advance(1999ms);
     Settle();
-    EXPECT_TRUE(restarted.IsActive());
+    EXPECT_TRUE(fired.empty());
     clock.Advance(1ms);
     Settle();
     EXPECT_THAT(fired, ElementsAre(2));
-    EXPECT_FALSE(restarted.IsActive());
 }
 
 TEST(Mailbox, LettersKeepTheirOrderThroughANestedLoopAndDieWithIt)

@@ -29,15 +29,25 @@ void SetListener(CClsUsbDevice* device)
 Status StatusOfCode(int code)
 {
     constexpr int LastCodeCountedFromFailed = 15;
-    constexpr std::pair<int, int> Statuses[] = {
-        {101, 191}, {102, 192},       {111, 193}, {112, 194},       {120, 195},
-        {123, 196}, {130, 197},       {133, 198}, {NotLoaded, 199}, {FunctionMissing, 200},
-        {202, 201}, {NoPbxFound, 203}};
+    constexpr std::pair<int, Status> Statuses[] = {
+        {101, Status{191}},
+        {102, Status{192}},
+        {111, Status{193}},
+        {112, Status{194}},
+        {120, Status{195}},
+        {123, Status{196}},
+        {130, Status{197}},
+        {133, Status{198}},
+        {NotLoaded, Status::UsbLibraryMissing},
+        {FunctionMissing, Status::UsbFunctionMissing},
+        {202, Status{201}},
+        {NoPbxFound, Status::UsbNoPbx},
+    };
     if (code >= 1 && code <= LastCodeCountedFromFailed)
         return static_cast<Status>(ToNumber(Status::Failed) + code);
     for (const auto& [known, status] : Statuses) {
         if (code == known)
-            return static_cast<Status>(status);
+            return status;
     }
     return Status::Failed;
 }

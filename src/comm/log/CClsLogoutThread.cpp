@@ -71,7 +71,7 @@ bool CClsLogoutThread::Write(LogKind kind, const QByteArray& data)
     ChooseFile(now);
     const QByteArray record = TimeStamp(now) + Byte(static_cast<unsigned>(kind)) + Long(data.size()) + data;
     QFile file(m_path);
-    return OpenForAppending(file, FileAudience::OwnerOnly) && file.write(record) == record.size() && file.flush();
+    return OpenForAppending(file) && file.write(record) == record.size() && file.flush();
 }
 
 // Within one second the new name is the old one, and that file simply grows.

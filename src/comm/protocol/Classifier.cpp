@@ -46,7 +46,7 @@ Status StatusOfComplaint(const QByteArray& frame)
     if (frame.size() != ReportLength)
         return aboutLength ? Status::LengthReportBadLength : Status::ChecksumReportBadLength;
 
-    const FrameType named{ByteAt(frame, 3), ByteAt(frame, 4)};
+    const FrameType named{ByteAt(frame, frames::HeaderLength), ByteAt(frame, frames::HeaderLength + 1)};
     for (const Complaint& complaint : Complaints) {
         if (complaint.group == named.group && complaint.code.value_or(named.code) == named.code)
             return aboutLength ? complaint.length : complaint.checksum;
