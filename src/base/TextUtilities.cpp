@@ -15,13 +15,12 @@ std::optional<int> ParseNumberText(QByteArrayView text)
 
 DialFaults IsDialString(QByteArray& dial, int maximumLength)
 {
-    constexpr QByteArrayView DialCharacters("0123456789*#FfPp[]Ss-");
     constexpr QByteArrayView Brackets("S[]");
 
     DialFaults faults;
     faults.tooLong = dial.size() > maximumLength;
     const qsizetype givenLength = dial.size();
-    dial.removeIf([&](char character) { return !DialCharacters.contains(character); });
+    dial.removeIf([&](char character) { return DialCharacters.find(character) == std::string_view::npos; });
     faults.invalidCharacter = dial.size() < givenLength;
     dial = dial.left(maximumLength).toUpper();
     faults.invalidStart = !dial.isEmpty() && (dial.front() == '-' || Brackets.contains(dial.front()));

@@ -5,11 +5,15 @@
 #include <QStringList>
 
 #include <optional>
+#include <string_view>
 
 namespace qvhr {
 
 // The value of a text of decimal digits only. Nothing for a sign, a blank, no digit, or a value beyond an int.
 std::optional<int> ParseNumberText(QByteArrayView text);
+
+// What may be entered in a telephone number.
+inline constexpr std::string_view DialCharacters = "0123456789*#FfPp[]Ss-";
 
 // What IsDialString found wrong.
 struct DialFaults {

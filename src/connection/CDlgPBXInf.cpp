@@ -22,10 +22,14 @@ constexpr int ValueWidth = 220;
 
 QString ModelName(const Console& console, ModelCode model)
 {
-    constexpr std::array<std::uint32_t, ModelCount> Names{
-        12789, 12790, 12791, 12792, 12793, 12797, 12799, 12798, 12796, 12795, 12810, 12800, 12802, 12794,
-        12807, 12805, 12801, 12803, 12804, 12811, 12806, 12808, 12809, 12812, 12813, 12814, 12815};
-    return IsValidModel(model) ? console.GetText(TextId{Names[static_cast<std::size_t>(model)]}) : QString();
+    constexpr std::array<TextId, ModelCount> Names{
+        text::PbxInfoModel0,  text::PbxInfoModel1,  text::PbxInfoModel2,  text::PbxInfoModel3,  text::PbxInfoModel4,
+        text::PbxInfoModel5,  text::PbxInfoModel6,  text::PbxInfoModel7,  text::PbxInfoModel8,  text::PbxInfoModel9,
+        text::PbxInfoModel10, text::PbxInfoModel11, text::PbxInfoModel12, text::PbxInfoModel13, text::PbxInfoModel14,
+        text::PbxInfoModel15, text::PbxInfoModel16, text::PbxInfoModel17, text::PbxInfoModel18, text::PbxInfoModel19,
+        text::PbxInfoModel20, text::PbxInfoModel21, text::PbxInfoModel22, text::PbxInfoModel23, text::PbxInfoModel24,
+        text::PbxInfoModel25, text::PbxInfoModel26};
+    return IsValidModel(model) ? console.GetText(Names[static_cast<std::size_t>(model)]) : QString();
 }
 
 } // namespace

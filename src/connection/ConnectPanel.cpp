@@ -5,6 +5,7 @@
 #include "connection/FormControls.h"
 #include "connection/LineSettings.h"
 #include "controls/CEditCtrlEx.h"
+#include "data/Items.h"
 #include "framework/Console.h"
 
 #include <QCheckBox>
@@ -12,10 +13,6 @@
 #include <QPushButton>
 
 namespace qvhr {
-
-namespace {
-constexpr int ShortestPassword = 4;
-}
 
 ConnectPanel::ConnectPanel(Console& console, const Texts& texts, DialogId setupId, QWidget* parent)
     : QWidget(parent), m_console(console), m_setupId(setupId),

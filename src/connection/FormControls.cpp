@@ -1,6 +1,7 @@
 #include "connection/FormControls.h"
 
 #include "controls/CEditCtrlEx.h"
+#include "data/Items.h"
 #include "framework/Console.h"
 #include "platform/SerialPorts.h"
 

@@ -29,8 +29,6 @@ QLabel* MakeValueLabel(int id, const QString& value, QWidget* parent);
 // A paragraph that is broken into lines of this width.
 QLabel* MakeNote(const QString& text, int width);
 
-inline constexpr int LongestPassword = 7;
-
 // Masked; takes digits only.
 CEditCtrlEx* MakePasswordEdit(int id, QWidget* parent);
 

@@ -10,9 +10,7 @@ namespace qvhr {
 
 namespace {
 
-constexpr int HoursOnDial = 12;
 constexpr int LastMinute = 59;
-constexpr int DaysPerWeek = 7;
 
 // 0 for what is no number.
 int NumberAt(std::string_view text, std::size_t position, std::size_t digits)

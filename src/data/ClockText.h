@@ -12,6 +12,9 @@ namespace qvhr {
 
 class ItemSet;
 
+inline constexpr int HoursOnDial = 12;
+inline constexpr int DaysPerWeek = 7;
+
 // The year has two digits.
 inline constexpr int FirstClockYear = 2000;
 inline constexpr int LastClockYear = 2099;

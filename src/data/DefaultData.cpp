@@ -1,6 +1,7 @@
 #include "data/DefaultData.h"
 
 #include "base/Settings.h"
+#include "data/ExtensionNumbers.h"
 #include "data/ItemTable.h"
 
 namespace qvhr {
@@ -59,12 +60,6 @@ void FillField(ItemSet& items, ItemId id, int field, int value)
         items.SetNumber(PlaceOf(id, record, field), value);
 }
 
-void NumberInTurn(ItemSet& items, ItemId id, int first)
-{
-    for (int record = 0; record < RecordCount(id); ++record)
-        items.SetText(PlaceOf(id, record), std::to_string(first + record));
-}
-
 void SetDefaults(ItemSet& items, int model)
 {
     for (const DefaultNumber& number : DefaultNumbers)
@@ -80,9 +75,10 @@ void SetDefaults(ItemSet& items, int model)
     items.SetText(PlaceOf(item::SystemPassword), InitialSystemPassword);
     items.SetNumber(PlaceOf(item::CoAccessDigit), model == 1 ? 1 : 0);
 
-    items.SetNumber(PlaceOf(item::ExtensionNumbers, 0, field::NumberingPlan), 1);
-    NumberInTurn(items, item::ExtensionNumbers, FirstExtensionNumber);
-    NumberInTurn(items, item::VoiceMessageAccessCodes, FirstAccessCode);
+    items.SetNumber(NumberingPlanPlace(), 1);
+    NumberInTurn(items, FirstExtensionNumber);
+    for (int extension = 0; extension < RecordCount(item::VoiceMessageAccessCodes); ++extension)
+        items.SetText(PlaceOf(item::VoiceMessageAccessCodes, extension), std::to_string(FirstAccessCode + extension));
 
     for (int port = 0; port < VoiceMailPortCount; ++port)
         items.SetNumber(PlaceOf(item::VoiceMailPorts, port, field::PortIndex), FirstVoiceMailPortIndex + port);

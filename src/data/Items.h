@@ -400,6 +400,13 @@ inline constexpr int TextKeyType = 3;
 
 inline constexpr int MenuDigits = 10;
 
+// The digits of item::SystemPassword.
+inline constexpr int ShortestPassword = 4;
+inline constexpr int LongestPassword = 7;
+
+inline constexpr int ArsRoutes = 4;
+inline constexpr int SmsLocations = 3; // counted from 1
+
 // Commands carry only the first records of item::VoiceMailPorts.
 inline constexpr int VoiceMailPortCount = 2;
 inline constexpr int FirstVoiceMailPortIndex = 3;

@@ -1,5 +1,5 @@
 #include "print/format/CPrintFormatReader.h"
-#include "print/format/FixedText.h"
+#include "print/format/CellText.h"
 #include "print/format/PageLayout.h"
 
 #include "platform/Files.h"

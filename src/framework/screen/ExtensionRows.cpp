@@ -33,17 +33,6 @@ Follow FollowExtensionNames(ItemId trigger)
     return {trigger, ExtensionNameItems().Ids()};
 }
 
-int ExtensionNumber(const ItemSet& record, int extension)
-{
-    int number = 0;
-    for (const char digit : record.Text(PlaceOf(item::ExtensionNumbers, extension))) {
-        if (digit < '0' || digit > '9')
-            break;
-        number = 10 * number + (digit - '0');
-    }
-    return number;
-}
-
 QString ExtensionName(const Console& console, const ItemSet& record, int extension)
 {
     return console.ToUnicode(QByteArray::fromStdString(record.Text(PlaceOf(item::ExtensionNames, extension))));

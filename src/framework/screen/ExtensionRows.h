@@ -1,6 +1,7 @@
 // What the screens share that show one row for each extension, under its number and name.
 #pragma once
 
+#include "data/ExtensionNumbers.h"
 #include "data/Items.h"
 #include "framework/PbxVariant.h"
 #include "framework/screen/FormGrid.h"
@@ -23,8 +24,6 @@ ItemSet ExtensionNameItems();
 // The numbering plan announces the numbers for a new name too.
 Follow FollowExtensionNames(ItemId trigger = item::ExtensionNumbers);
 
-// The leading digits of the extension's number; 0 when there are none.
-int ExtensionNumber(const ItemSet& record, int extension);
 QString ExtensionName(const Console& console, const ItemSet& record, int extension);
 // The name and the number, or the number alone, behind the number of the jack.
 QString JackText(const Console& console, const ItemSet& record, int extension, FormatId<'d', 's', 'd'> named,

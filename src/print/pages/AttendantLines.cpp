@@ -1,25 +1,13 @@
 #include "print/pages/AttendantLines.h"
 
 #include "data/AttendantTree.h"
-#include "data/Items.h"
+#include "framework/AttendantTexts.h"
 #include "texts/Disa.h"
 
 namespace qvhr {
 namespace {
 
 constexpr int IndentPerLevel = 6;
-
-QString FormatExtensionEntry(const ScreenValues& values, int digit, int jack)
-{
-    if (jack < 1 || jack > RecordCount(item::ExtensionNumbers))
-        return values.texts.Format(text::AttendantUnknownJack, digit, jack);
-    const int extension = ExtensionOfJack(jack);
-    const QString name = values.ExtensionName(extension);
-    if (name.isEmpty())
-        return values.texts.Format(text::AttendantExtension, digit, values.ExtensionNumber(extension));
-    return values.texts.Format(text::AttendantNamedExtension, digit, name,
-                               values.Text(PlaceOf(item::ExtensionNumbers, extension)));
-}
 
 // Nothing for an entry that is not printed.
 std::optional<QString> FormatAttendantLine(const ScreenValues& values, const AAPath& path)
@@ -30,7 +18,7 @@ std::optional<QString> FormatAttendantLine(const ScreenValues& values, const AAP
     case AAKind::NotStored:
         return QString::number(digit) + " []";
     case AAKind::Extension:
-        return FormatExtensionEntry(values, digit, entry.value);
+        return AttendantJackText(values.texts, CodePageForModel(values.model), values.items, digit, entry.value);
     case AAKind::Group:
         return values.texts.Format(text::AttendantGroup, digit, entry.value);
     case AAKind::Menu:

@@ -1,6 +1,6 @@
 #include "print/pages/FilledPage.h"
 
-#include "print/format/FixedText.h"
+#include "print/format/CellText.h"
 #include "print/tags/TagResolver.h"
 
 namespace qvhr {

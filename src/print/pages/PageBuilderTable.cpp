@@ -136,7 +136,6 @@ std::vector<PageBuilder> CoLineBuilders()
 
 std::vector<PageBuilder> DiallingBuilders()
 {
-    constexpr int Routes = 4;
     return {
         {Screen::SpeedDial, {SpeedDialNames, SpeedDialNumbers}, Key("SpeedDial"), 2},
         {Screen::TRSClass, Labelled({TrsClassDay, TrsClassNight, TrsClassLunch}), Key("TrsClassOfService")},
@@ -147,10 +146,10 @@ std::vector<PageBuilder> DiallingBuilders()
          Key("TrsEmergencyDial")},
         {Screen::ARSCommon, {ArsEnabled, ArsFirstCarrierCode, ArsToneType, ArsTime}, Key("ArsCommon")},
         {Screen::ARSRoutePlan,
-         ItemRun(ArsLeadingNumbers, Routes) + ItemRun(ArsExceptionCodes, Routes) +
-             ItemRun(ArsAuthorisationCodes, Routes) + ItemRun(ArsItemisedBilling, Routes) +
+         ItemRun(ArsLeadingNumbers, ArsRoutes) + ItemRun(ArsExceptionCodes, ArsRoutes) +
+             ItemRun(ArsAuthorisationCodes, ArsRoutes) + ItemRun(ArsItemisedBilling, ArsRoutes) +
              Items{ArsLineGroup, ArsRemovedDigits, ArsAddedNumber, ArsCodeSequence},
-         KeyExcept("ArsRoutePlan", 14, "_JP"), Routes},
+         KeyExcept("ArsRoutePlan", 14, "_JP"), ArsRoutes},
         {Screen::ARSItemisedBill, Labelled({ArsItemisedCodes}), Key("ArsItemisedBillCodes")},
     };
 }

@@ -4,6 +4,7 @@
 #include "base/ConsoleTypes.h"
 #include "base/TextTable.h"
 #include "data/ItemSet.h"
+#include "data/Items.h"
 
 #include <QStringList>
 
@@ -13,7 +14,6 @@ namespace qvhr {
 
 // A place that the items lack, and so an extension that does not exist, throws std::out_of_range.
 struct ScreenValues {
-    static constexpr int SmsLocations = 3;
     using SmsLists = std::array<QStringList, SmsLocations>;
 
     const TextTable& texts;

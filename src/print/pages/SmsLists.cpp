@@ -22,7 +22,7 @@ ScreenValues::SmsLists SortByLocation(const ScreenValues& values, ItemId locatio
     ScreenValues::SmsLists lists;
     for (int record = 0; record < records; ++record) {
         const int location = values.Number(PlaceOf(locations, record));
-        if (location >= 1 && location <= ScreenValues::SmsLocations)
+        if (location >= 1 && location <= SmsLocations)
             lists[location - 1] << lineOf(record);
     }
     return lists;

@@ -45,6 +45,9 @@ extern const CellIndex Column;
 extern const CellIndex Page;
 extern const CellIndex SecondIndex;
 
+// A table of all extensions is printed in two halves, side by side.
+inline constexpr int ExtensionsPerHalf = 12;
+
 // 1 from that column on and 0 before it, for a list that is printed in two halves.
 CellIndex FromColumn(int column);
 // The digit at that position of the tag, counted from its end when negative; -1 when there is none.

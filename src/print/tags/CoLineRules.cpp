@@ -104,14 +104,14 @@ RuleSet Detail()
 RuleSet Drd()
 {
     // In a table of two halves column 5 lies between them.
-    const CellIndex extension = Row - 2 + 12 * FromColumn(6);
+    const CellIndex extension = Row - 2 + ExtensionsPerHalf * FromColumn(6);
     const auto ofPattern = [](ItemId second, ItemId third, const CellIndex& field = 0) {
         return Source::OneOf({second, third}, SecondIndex, Page, field);
     };
     return {{"CoDRD"},
             {
                 LineOfPage(),
-                {"%extension", Extension(Row - 2 + 12 * FromColumn(5))},
+                {"%extension", Extension(Row - 2 + ExtensionsPerHalf * FromColumn(5))},
                 {"%pattern", Counter(SecondIndex + 2, text::DrdPattern)},
                 {"%ringptn",
                  Choice(ofPattern(item::CoDrd2RingPattern, item::CoDrd3RingPattern), text::DrdRingPatternEntries)},
@@ -129,11 +129,11 @@ RuleSet LocalCarrier()
     return {{"CoLocalCarrier"},
             {
                 LineOfPage(),
-                {"%extension", ExtensionJack(Row - 1 + 12 * FromColumn(3))},
+                {"%extension", ExtensionJack(Row - 1 + ExtensionsPerHalf * FromColumn(3))},
                 {"%lcbvmsignal", Choice({item::CoLocalCarrierSignal, Page}, text::LocalCarrierSignalEntries)},
                 {"%lcbvmdial", Text({item::CoLocalCarrierDial, Page})},
             },
-            {{"%chk_ext", {item::CoLocalCarrierExtensions, Page, Row - 1 + 12 * FromColumn(2)}}}};
+            {{"%chk_ext", {item::CoLocalCarrierExtensions, Page, Row - 1 + ExtensionsPerHalf * FromColumn(2)}}}};
 }
 
 } // namespace

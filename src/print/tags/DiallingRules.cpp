@@ -7,7 +7,6 @@ namespace qvhr::tags {
 namespace {
 
 constexpr int TrsClasses = 5;
-constexpr int Routes = 4;
 
 RuleSet SpeedDial()
 {
@@ -25,7 +24,7 @@ RuleSet SpeedDial()
 
 RuleSet ClassOfService()
 {
-    const CellIndex extension = Row - 1 + 12 * FromColumn(6);
+    const CellIndex extension = Row - 1 + ExtensionsPerHalf * FromColumn(6);
     const Choices classes = Choices::Numbered(text::TrsClass, 1, TrsClasses, 1);
     return {{"TrsClassOfService"},
             {
@@ -80,7 +79,7 @@ RuleSet ArsCommon()
 RuleSet RoutePlan()
 {
     const auto ofRoute = [](ItemId first, const CellIndex& record) {
-        return Source::OneOf(ItemRun(first, Routes), Page, record);
+        return Source::OneOf(ItemRun(first, ArsRoutes), Page, record);
     };
     const CellIndex number = Row - 1 + 20 * (Column / 3);
     const CellIndex billing = Row - 2 + 4 * (Column / 3);
@@ -100,7 +99,7 @@ RuleSet RoutePlan()
 
 RuleSet ItemisedBilling()
 {
-    const CellIndex extension = Row - 1 + 12 * (Column / 3);
+    const CellIndex extension = Row - 1 + ExtensionsPerHalf * (Column / 3);
     return {{"ArsItemisedBillCodes"},
             {
                 {"%extension", Extension(extension)},

@@ -71,7 +71,7 @@ RuleSet Settings()
 
 RuleSet Incoming()
 {
-    const CellIndex extension = Row + 12 * (Column / 2);
+    const CellIndex extension = Row + ExtensionsPerHalf * (Column / 2);
     return {{"DisaIncomingPermission"},
             {{"%extension", ExtensionJack(extension)}},
             {{"%chk*", {item::DisaIncomingExtensions, extension}}}};

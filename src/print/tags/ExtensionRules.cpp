@@ -168,7 +168,7 @@ RuleSet PtPage2()
 
 RuleSet Groups()
 {
-    const CellIndex extension = Row - 2 + 12 * FromColumn(4);
+    const CellIndex extension = Row - 2 + ExtensionsPerHalf * FromColumn(4);
     const CellIndex group = Row - 2;
     return ExtensionPage(extension,
                          {{"ExtGroup", "ExtGroup_M"},

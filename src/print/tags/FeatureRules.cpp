@@ -82,7 +82,7 @@ RuleSet VoiceMessageOthers()
 
 RuleSet PayTone()
 {
-    const CellIndex extension = Row - 1 + 12 * (Column / 4);
+    const CellIndex extension = Row - 1 + ExtensionsPerHalf * (Column / 4);
     return {{"PayTone"},
             {
                 {"%extension", Extension(extension)},

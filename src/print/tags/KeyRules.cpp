@@ -5,6 +5,9 @@
 namespace qvhr::tags {
 namespace {
 
+constexpr int TelephoneKeys = 12; // of either kind
+constexpr int DssKeysPerColumn = 16;
+
 // A key of the page's extension or console. Its field 0 is the type.
 Source KeyOfPage(ItemId keys, int keysPerOwner, const CellIndex& key)
 {
@@ -73,8 +76,8 @@ Rule CoKeyLabel(const Source& key)
 
 RuleSet FlexibleButtons()
 {
-    const Source co = KeyOfPage(item::CoKeys, 12, 12 - Row);
-    const Source feature = KeyOfPage(item::FeatureKeys, 12, 12 - Row);
+    const Source co = KeyOfPage(item::CoKeys, TelephoneKeys, TelephoneKeys - Row);
+    const Source feature = KeyOfPage(item::FeatureKeys, TelephoneKeys, TelephoneKeys - Row);
     const Source message{item::MessageKeys, Page};
     return {{"ExtFlexibleBtn"},
             {
@@ -110,8 +113,9 @@ Rule DssKeyLabel(const Source& key)
 
 RuleSet DssConsole()
 {
-    const Source dss = KeyOfPage(item::DssKeys, 32, 16 * FromColumn(4) + 16 - Row);
-    const Source feature = KeyOfPage(item::DssFeatureKeys, 16, 16 - Row);
+    const Source dss =
+        KeyOfPage(item::DssKeys, 2 * DssKeysPerColumn, DssKeysPerColumn * FromColumn(4) + DssKeysPerColumn - Row);
+    const Source feature = KeyOfPage(item::DssFeatureKeys, DssKeysPerColumn, DssKeysPerColumn - Row);
     const Source paired{item::DssPairedExtension, Page};
     return {{"ExtDss", "ExtDss_JP"},
             {

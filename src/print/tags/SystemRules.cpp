@@ -40,7 +40,7 @@ Printed CoAccessDigit(const ScreenValues& values, const TagCell&)
 
 RuleSet NumberingPlan()
 {
-    const CellIndex extension = Row - 2 + 12 * FromColumn(4);
+    const CellIndex extension = Row - 2 + ExtensionsPerHalf * FromColumn(4);
     return {{"SysNumPlan", "SysNumPlan_M", "SysNumPlan_RU"},
             {
                 {"%plan", Choice({item::ExtensionNumbers, 0, field::NumberingPlan}, choices::NumberingPlan())},

@@ -2,8 +2,8 @@
 
 #include "controls/Icons.h"
 #include "data/Items.h"
+#include "framework/AttendantTexts.h"
 #include "framework/Console.h"
-#include "framework/screen/ExtensionRows.h"
 #include "texts/Disa.h"
 
 namespace qvhr {
@@ -90,7 +90,8 @@ void AttendantTreeView::ShowEntry(const ItemSet& items, const AAPath& path, QTre
     const AAEntry entry = EntryAt(items, path);
     const int digit = path.back();
     if (entry.kind == AAKind::Extension) {
-        show(ExtensionText(items, digit, entry.value), Icon("group-extension"));
+        show(AttendantJackText(m_console.Texts(), CodePageForModel(m_console.GetModel()), items, digit, entry.value),
+             Icon("group-extension"));
     } else if (entry.kind == AAKind::Group) {
         show(m_console.Format(text::AttendantGroup, digit, entry.value > 0 ? entry.value : entry.value + 1),
              Icon("screen-206"));
@@ -100,17 +101,6 @@ void AttendantTreeView::ShowEntry(const ItemSet& items, const AAPath& path, QTre
     } else {
         show(QString::number(digit) + "[ ]", {});
     }
-}
-
-QString AttendantTreeView::ExtensionText(const ItemSet& items, int digit, int jack) const
-{
-    if (jack < 1 || jack > RecordCount(item::ExtensionNames))
-        return m_console.Format(text::AttendantUnknownJack, digit, jack);
-    const QString name = ExtensionName(m_console, items, jack - 1);
-    if (name.isEmpty())
-        return m_console.Format(text::AttendantExtension, digit, ExtensionNumber(items, jack - 1));
-    const QString number = m_console.ToUnicode(items.Text(PlaceOf(item::ExtensionNumbers, jack - 1)));
-    return m_console.Format(text::AttendantNamedExtension, digit, name, number);
 }
 
 } // namespace qvhr

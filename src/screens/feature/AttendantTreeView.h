@@ -26,7 +26,6 @@ public:
 private:
     void ShowMenu(const ItemSet& items, const AAPath& path, QTreeWidgetItem& parent);
     void ShowEntry(const ItemSet& items, const AAPath& path, QTreeWidgetItem& item) const;
-    QString ExtensionText(const ItemSet& items, int digit, int jack) const;
 
     const Console& m_console;
 };

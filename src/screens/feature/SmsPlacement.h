@@ -2,11 +2,11 @@
 #pragma once
 
 #include "data/ItemSet.h"
+#include "data/Items.h"
 
 namespace qvhr {
 
 inline constexpr int SmsNoLocation = 0;
-inline constexpr int SmsLocations = 3; // counted from 1
 
 // The CO lines or the jacks of the table. Members count from 0.
 struct SmsMembers {

@@ -1,5 +1,6 @@
 #include "screens/feature/SpeedDialRule.h"
 
+#include "base/TextUtilities.h"
 #include "data/Items.h"
 #include "texts/SpeedDial.h"
 
@@ -10,8 +11,6 @@ namespace qvhr {
 namespace {
 
 // Unlike IsDialString this rule leaves the case of a number alone, and a small "s" is no bracket.
-constexpr std::string_view DialCharacters = "0123456789*#FfPp[]Ss-";
-
 bool IsBracket(char character)
 {
     return character == 'S' || character == '[' || character == ']';

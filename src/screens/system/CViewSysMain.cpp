@@ -23,7 +23,6 @@ enum ControlId {
 enum HintKey { BothIntegrationsHint = 1, DtmfHint = DisabledRadio, AptHint = AptPortCombo };
 
 constexpr int OperatorJacks = 8;
-constexpr std::size_t ShortestPassword = 4;
 constexpr StepCode RereadStep = 0x9806;
 
 // The PBX has no item for the mode, and cannot tell "APT, port still to be chosen" from "disabled". So the working
@@ -126,7 +125,7 @@ void CViewSysMain::Gather(ItemSet& outgoing) const
 std::optional<Objection> CViewSysMain::Check(const ItemSet& outgoing) const
 {
     const Place password = PlaceOf(item::SystemPassword);
-    if (outgoing.Text(password).size() < ShortestPassword)
+    if (std::ssize(outgoing.Text(password)) < ShortestPassword)
         return Objection{text::TooFewDigits, {0x01209803, 0x01209801, 0x01209802}, password};
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "screens/system/CViewSysNumberingPlan.h"
 
 #include "data/DataResult.h"
+#include "data/ExtensionNumbers.h"
 #include "data/Items.h"
 #include "framework/Console.h"
 #include "framework/Messages.h"
@@ -122,7 +123,7 @@ void CViewSysNumberingPlan::ShowItem(int key)
 
 Field CViewSysNumberingPlan::PlanField()
 {
-    const Place place = PlaceOf(item::ExtensionNumbers, 0, field::NumberingPlan);
+    const Place place = NumberingPlanPlace();
     return Choice(Value(PlanNumberOf, Value(place).set, place), choices::NumberingPlan())
         .Confirm([this](int) {
             return Confirm(m_console.GetText(text::PlanChangeWarning) + m_console.GetText(text::PlanChangeQuestion));
@@ -136,7 +137,7 @@ Field CViewSysNumberingPlan::PlanField()
 Field CViewSysNumberingPlan::NumberField(int jack) const
 {
     const Value number([jack](const ItemSet& record) { return NumberOfJack(record, jack).value_or(NoNumber); },
-                       [jack](ItemSet& record, int value) { SetNumberOfJack(record, jack, value); },
+                       [jack](ItemSet& record, int value) { SetExtensionNumber(record, jack, value); },
                        PlaceOf(item::ExtensionNumbers, jack));
     return Choice(number, [this, jack](const ItemSet& record) {
         const NumberingPlan& plan = PlanIn(record);

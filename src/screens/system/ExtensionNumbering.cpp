@@ -1,6 +1,7 @@
 #include "screens/system/ExtensionNumbering.h"
 
 #include "base/TextUtilities.h"
+#include "data/ExtensionNumbers.h"
 #include "data/Items.h"
 
 namespace qvhr {
@@ -32,25 +33,20 @@ std::set<int> Without(std::set<int> numbers, const std::set<int>& taken)
     return numbers;
 }
 
-Place PlanPlace()
-{
-    return PlaceOf(item::ExtensionNumbers, 0, field::NumberingPlan);
-}
-
 bool NumberingDiffers(const ItemSet& record, const ItemSet& snapshot)
 {
     for (int jack = 0; jack < EditedJacks; ++jack) {
         if (NumberOfJack(record, jack) != NumberOfJack(snapshot, jack))
             return true;
     }
-    return record.Number(PlanPlace()) != snapshot.Number(PlanPlace());
+    return record.Number(NumberingPlanPlace()) != snapshot.Number(NumberingPlanPlace());
 }
 
 } // namespace
 
 int PlanNumberOf(const ItemSet& record)
 {
-    const int plan = record.Number(PlanPlace());
+    const int plan = record.Number(NumberingPlanPlace());
     return plan >= 1 && plan <= static_cast<int>(std::tuple_size_v<NumberingPlans>) ? plan : 1;
 }
 
@@ -59,15 +55,10 @@ std::optional<int> NumberOfJack(const ItemSet& record, int jack)
     return ParseNumberText(QByteArray::fromStdString(record.Text(PlaceOf(item::ExtensionNumbers, jack))));
 }
 
-void SetNumberOfJack(ItemSet& record, int jack, int number)
-{
-    record.SetText(PlaceOf(item::ExtensionNumbers, jack), std::to_string(number));
-}
-
 void GiveDefaultNumbers(ItemSet& record, const NumberingPlan& plan)
 {
     for (int jack = 0; jack < EditedJacks; ++jack)
-        SetNumberOfJack(record, jack, plan.defaults.first + jack);
+        SetExtensionNumber(record, jack, plan.defaults.first + jack);
 }
 
 std::set<int> NumbersOnOffer(const NumberingPlan& plan, const ItemSet& snapshot)
@@ -98,7 +89,7 @@ void RenumberOtherJacks(ItemSet& record, const ItemSet& snapshot, const Numberin
     for (int jack = EditedJacks; jack < jacks; ++jack) {
         const std::set<int> unused = Without(NumbersIn(plan.available), NumbersOfFirstJacks(record, jacks));
         if (!unused.empty())
-            SetNumberOfJack(record, jack, *unused.begin());
+            SetExtensionNumber(record, jack, *unused.begin());
     }
 }
 

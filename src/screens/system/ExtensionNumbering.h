@@ -16,7 +16,6 @@ inline constexpr int EditedJacks = 8;
 int PlanNumberOf(const ItemSet& record);
 
 std::optional<int> NumberOfJack(const ItemSet& record, int jack);
-void SetNumberOfJack(ItemSet& record, int jack, int number);
 
 void GiveDefaultNumbers(ItemSet& record, const NumberingPlan& plan);
 

@@ -9,7 +9,6 @@ namespace qvhr {
 
 namespace {
 
-constexpr int HoursOnDial = 12;
 constexpr int HeadingRows = 2;
 constexpr int Padding = 4;
 constexpr QColor PaleLine(199, 201, 203);

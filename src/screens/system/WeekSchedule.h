@@ -1,6 +1,7 @@
 // The week of the automatic time service: its switch times, and the periods of each service that they give.
 #pragma once
 
+#include "data/ClockText.h"
 #include "data/ItemSet.h"
 
 #include <QTime>
@@ -15,7 +16,6 @@ enum class Service { Day, Night, Lunch };
 inline constexpr int MinutesPerHour = 60;
 inline constexpr int HoursPerDay = 24;
 inline constexpr int MinutesPerDay = HoursPerDay * MinutesPerHour;
-inline constexpr int DaysPerWeek = 7;
 inline constexpr int SwitchesPerDay = 4;
 
 // By day from Sunday, then by field::DayStart to field::LunchEnd. A switch that is not set has no time.

@@ -1,5 +1,6 @@
 #include "tools/wizard/CDlgQuickSetup2.h"
 
+#include "data/ExtensionNumbers.h"
 #include "data/Items.h"
 #include "framework/Console.h"
 #include "framework/screen/ExtensionRows.h"
@@ -12,11 +13,6 @@ namespace {
 enum ControlId { ChangeCheck = 1013, OperatorCombo = 1015, AccessDigitCombo = 1017, PlanCombo = 1019 };
 constexpr std::uint16_t PlanFilePlace = 0x3F01;
 constexpr ModelCode ModelWithOnePlan = 1;
-
-Place PlanPlace()
-{
-    return PlaceOf(item::ExtensionNumbers, 0, field::NumberingPlan);
-}
 
 Choices Operators()
 {
@@ -71,7 +67,7 @@ CDlgQuickSetup2::CDlgQuickSetup2(Console& console, QuickSetupRecord& record)
 CDlgQuickSetup2::Settings CDlgQuickSetup2::SettingsIn(const ItemSet& items)
 {
     return {items.Number(PlaceOf(item::Operator)), items.Number(PlaceOf(item::CoAccessDigit)),
-            items.Number(PlanPlace())};
+            items.Number(NumberingPlanPlace())};
 }
 
 void CDlgQuickSetup2::Prepare()
@@ -85,7 +81,7 @@ void CDlgQuickSetup2::Store()
     ItemSet& items = m_record.items;
     items.SetNumber(PlaceOf(item::Operator), settings.operatorJack);
     items.SetNumber(PlaceOf(item::CoAccessDigit), settings.accessDigit);
-    items.SetNumber(PlanPlace(), settings.plan);
+    items.SetNumber(NumberingPlanPlace(), settings.plan);
     NumberInTurn(items, NumbersOfPlan(m_plans, settings.plan).first);
 }
 

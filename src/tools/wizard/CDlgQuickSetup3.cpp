@@ -1,5 +1,6 @@
 #include "tools/wizard/CDlgQuickSetup3.h"
 
+#include "data/ExtensionNumbers.h"
 #include "data/Items.h"
 #include "framework/screen/ExtensionRows.h"
 #include "texts/Common.h"
@@ -41,8 +42,7 @@ void CDlgQuickSetup3::Prepare()
     NumberingPlans plans;
     if (!LoadPlans(plans, PlanFilePlace))
         return;
-    m_planNumbers =
-        NumbersOfPlan(plans, m_record.items.Number(PlaceOf(item::ExtensionNumbers, 0, field::NumberingPlan)));
+    m_planNumbers = NumbersOfPlan(plans, m_record.items.Number(NumberingPlanPlace()));
     m_free = FreeNumbers(m_planNumbers, m_record.items);
 }
 

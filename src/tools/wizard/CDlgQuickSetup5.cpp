@@ -26,7 +26,6 @@ enum ControlId {
     FinishButton = 1046,
     HalfDayCombo = 1082,
 };
-constexpr int ShortestPassword = 4;
 
 } // namespace
 

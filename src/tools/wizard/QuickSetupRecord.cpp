@@ -1,6 +1,7 @@
 #include "tools/wizard/QuickSetupRecord.h"
 
 #include "data/CPbxDataManager.h"
+#include "data/ExtensionNumbers.h"
 #include "data/Items.h"
 #include "framework/screen/ExtensionRows.h"
 
@@ -14,11 +15,6 @@ constexpr int TimeServices = 3; // day, night and lunch
 constexpr int FirstOperator = 1;
 
 enum CoMode { NormalMode = 0, DirectMode = 1 };
-
-void SetExtensionNumber(ItemSet& items, int extension, int number)
-{
-    items.SetText(PlaceOf(item::ExtensionNumbers, extension), std::to_string(number));
-}
 
 bool IsInUse(const ItemSet& items, int number)
 {
@@ -80,12 +76,6 @@ std::vector<ItemId> RingingItems()
 NumberRange NumbersOfPlan(const NumberingPlans& plans, int plan)
 {
     return (plan == 1 || plan == 2 ? plans[plan - 1] : plans.back()).defaults;
-}
-
-void NumberInTurn(ItemSet& items, int first)
-{
-    for (int extension = 0; extension < RecordCount(item::ExtensionNumbers); ++extension)
-        SetExtensionNumber(items, extension, first + extension);
 }
 
 FreeNumbers::FreeNumbers(NumberRange plan, const ItemSet& items)

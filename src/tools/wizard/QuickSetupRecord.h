@@ -26,8 +26,6 @@ std::vector<ItemId> RingingItems();
 
 // The numbers that a plan gives to the jacks. A plan that is not 1 or 2 counts as 3.
 NumberRange NumbersOfPlan(const NumberingPlans& plans, int plan);
-// Gives all extensions the numbers from `first` on.
-void NumberInTurn(ItemSet& items, int first);
 
 // The numbers of a plan that none of the shown extensions has.
 class FreeNumbers

@@ -1,4 +1,4 @@
-#include "print/format/FixedText.h"
+#include "print/format/CellText.h"
 
 #include <QRegularExpression>
 #include <QStringList>
