@@ -91,8 +91,7 @@ void CDlgEditProfile::LayOut()
     tabs->addTab(m_rs232c, m_console.GetText(text::ProfileRs232cTab));
     tabs->addTab(m_modem, m_console.GetText(text::ProfileModemTab));
 
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     page->addLayout(form);
     page->addWidget(tabs);
     QPushButton* save =

@@ -54,8 +54,7 @@ void CDlgLoginPBX::BuildControls()
                                 .modem = text::ConnectModem,
                                 .setup = text::ConnectSetup},
                                DialogId::ConnectSetup, this);
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     page->addWidget(m_panel);
     QPushButton* ok = AddButtonRow(*page, {{text::ConnectOk}, {text::ConnectCancel}, {text::ConnectHelp}}).ok;
 

@@ -52,8 +52,7 @@ CDlgLogon::CDlgLogon(Console& console)
                                DialogId::LogonSetup, m_frame);
     (new QVBoxLayout(m_frame))->addWidget(m_panel);
 
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     page->addStrut(m_frame->sizeHint().width()); // the dialog keeps its width when the frame is hidden
     auto* form = new QFormLayout;
     AddRow(*form, 1063, console.GetText(text::LogonProgrammerCode), m_code);

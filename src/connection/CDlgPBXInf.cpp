@@ -53,8 +53,7 @@ CDlgPBXInf::CDlgPBXInf(Console& console) : DialogBase(console)
     addValue(1304, text::PbxInfoRom, 1020, pbx.GetTextA());
     m_detail = addValue(1305, text::PbxInfoDetail, 1021, {});
 
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     page->addLayout(form);
     AddButtonRow(*page, {.ok = {text::PbxInfoOk, 1007}}).ok->setIcon(Icon("ok"));
 }

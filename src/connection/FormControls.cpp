@@ -13,8 +13,7 @@ namespace qvhr {
 
 void AddRow(QFormLayout& form, int labelId, const QString& label, QWidget* field)
 {
-    auto* caption = MakeControl<QLabel>(labelId, label);
-    caption->setTextFormat(Qt::PlainText);
+    QLabel* caption = MakeLabel(labelId, label);
     caption->setBuddy(field);
     form.addRow(caption, field);
 }
@@ -22,8 +21,7 @@ void AddRow(QFormLayout& form, int labelId, const QString& label, QWidget* field
 QLabel* MakeValueLabel(int id, const QString& value, QWidget* parent)
 {
     constexpr int Margin = 3;
-    auto* label = MakeControl<QLabel>(id, value, parent);
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = MakeLabel(id, value, parent);
     label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     label->setMargin(Margin);
     label->setAutoFillBackground(true);

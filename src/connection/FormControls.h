@@ -1,8 +1,9 @@
-// Making the controls of the connection forms. A control's id is its object name.
+// Making the controls of the connection forms and the tools.
 #pragma once
 
+#include "controls/MakeControl.h"
+
 #include <QFormLayout>
-#include <QLabel>
 
 class QButtonGroup;
 class QComboBox;
@@ -11,14 +12,6 @@ namespace qvhr {
 
 class CEditCtrlEx;
 class Console;
-
-template <class Widget, class... Arguments>
-Widget* MakeControl(int id, Arguments&&... arguments)
-{
-    auto* control = new Widget(std::forward<Arguments>(arguments)...);
-    control->setObjectName(QString::number(id));
-    return control;
-}
 
 // A field behind its label, whose mnemonic leads to it.
 void AddRow(QFormLayout& form, int labelId, const QString& label, QWidget* field);

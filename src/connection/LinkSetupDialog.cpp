@@ -12,8 +12,7 @@ namespace qvhr {
 
 void LinkSetupDialog::LayOut(QWidget* form, bool hasPorts, const ButtonSpecs& buttons)
 {
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     form->layout()->setContentsMargins({});
     page->addWidget(form);
     if (!hasPorts) {

@@ -1,6 +1,8 @@
 #include "connection/TransferDialog.h"
 
 #include "comm/CClsCommunication.h"
+#include "connection/ProgressRow.h"
+#include "controls/MakeControl.h"
 #include "framework/Console.h"
 
 #include <QBoxLayout>
@@ -20,14 +22,6 @@ constexpr int FullProgress = 1000;
 constexpr int ActivityControl = 1153;
 constexpr int PercentageControl = 1154;
 constexpr int CautionControl = 1155;
-
-QLabel* MakeLabel(const QString& text, int control)
-{
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setObjectName(QString::number(control));
-    return label;
-}
 
 } // namespace
 
@@ -50,31 +44,21 @@ TransferDialog::TransferDialog(Console& console, const TransferOptions& options,
 
 void TransferDialog::BuildControls(const Look& look)
 {
-    m_animation = new BusyAnimation(look.direction);
-    m_animation->setObjectName(QString::number(look.animationControl));
+    m_animation = MakeControl<BusyAnimation>(look.animationControl, look.direction);
 
-    m_bar = new QProgressBar;
-    m_bar->setObjectName(QString::number(look.barControl));
+    m_bar = MakeControl<QProgressBar>(look.barControl);
     m_bar->setRange(0, FullProgress);
-    m_bar->setTextVisible(false);
 
-    m_percentage = MakeLabel(m_console.Format(m_percentageFormat, 100), PercentageControl);
-    m_percentage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_percentage->setMinimumWidth(m_percentage->sizeHint().width());
+    m_percentage = MakeLabel(PercentageControl, m_console.Format(m_percentageFormat, 100));
 
-    auto* progress = new QHBoxLayout;
-    progress->addWidget(m_bar, 1);
-    progress->addWidget(m_percentage);
-
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
-    page->setContentsMargins(20, 16, 20, 16);
-    page->setSpacing(10);
+    QBoxLayout* page = MakeFixedPage();
+    page->setContentsMargins(ProgressPageMargins);
+    page->setSpacing(ProgressPageSpacing);
     page->addWidget(m_animation, 0, Qt::AlignHCenter);
-    page->addWidget(MakeLabel(m_console.GetText(look.activity), ActivityControl));
-    page->addLayout(progress);
+    page->addWidget(MakeLabel(ActivityControl, m_console.GetText(look.activity)));
+    page->addLayout(MakeProgressRow(*m_bar, *m_percentage));
     if (look.caution != TextId::None)
-        page->addWidget(MakeLabel(m_console.GetText(look.caution), CautionControl));
+        page->addWidget(MakeLabel(CautionControl, m_console.GetText(look.caution)));
     if (look.cancel != TextId::None)
         AddButtonRow(*page, {.cancel = {look.cancel}});
 }

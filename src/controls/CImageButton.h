@@ -35,7 +35,6 @@ public:
 
     // Turns the button into a colour swatch, or back.
     void SetImageOffset(const QColor& colour, bool swatch);
-    std::optional<QColor> SwatchColor() const { return m_swatch; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

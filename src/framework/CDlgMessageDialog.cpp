@@ -1,6 +1,7 @@
 #include "framework/CDlgMessageDialog.h"
 
 #include "controls/Icons.h"
+#include "controls/MakeControl.h"
 #include "framework/Console.h"
 #include "framework/MessageLog.h"
 #include "platform/Clock.h"
@@ -16,6 +17,8 @@
 namespace qvhr {
 
 namespace {
+
+enum ControlId { TextLine = 1009, Picture = 1010 };
 
 constexpr int TextWidth = 340;
 constexpr int IconSize = 40;
@@ -66,13 +69,11 @@ QIcon PictureOf(MessageIcon icon)
 } // namespace
 
 CDlgMessageDialog::CDlgMessageDialog(Console& console, QWidget* parent)
-    : DialogBase(console, parent), m_picture(new QLabel(this)), m_text(new QLabel(this)), m_buttonRow(new QHBoxLayout)
+    : DialogBase(console, parent), m_picture(MakeControl<QLabel>(Picture, this)), m_text(MakeLabel(TextLine, {}, this)),
+      m_buttonRow(new QHBoxLayout)
 {
     SetCaption(text::MessageTitle);
-    m_picture->setObjectName("1010");
     m_picture->setFixedSize(IconSize, IconSize);
-    m_text->setObjectName("1009");
-    m_text->setTextFormat(Qt::PlainText);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_text->setWordWrap(true);
     m_text->setMinimumWidth(TextWidth);
@@ -83,10 +84,9 @@ CDlgMessageDialog::CDlgMessageDialog(Console& console, QWidget* parent)
     m_buttonRow->setAlignment(Qt::AlignHCenter);
     m_buttonRow->setSpacing(Spacing / 2);
 
-    auto* page = new QVBoxLayout(this);
+    QBoxLayout* page = MakeFixedPage();
     page->setContentsMargins(Spacing, Spacing, Spacing, Spacing);
     page->setSpacing(Spacing);
-    page->setSizeConstraint(QLayout::SetFixedSize);
     page->addLayout(message);
     page->addLayout(m_buttonRow);
     SetMessageStyle(MessageIcon::None, MessageButtons::Ok);
@@ -101,8 +101,7 @@ void CDlgMessageDialog::SetMessageStyle(MessageIcon icon, MessageButtons buttons
     qDeleteAll(findChildren<QPushButton*>());
     int index = 0;
     for (const Answer& answer : AnswersOf(buttons)) {
-        auto* button = new QPushButton(m_console.GetText(answer.caption), this);
-        button->setObjectName(QString::number(ButtonControls.at(index)));
+        auto* button = MakeControl<QPushButton>(ButtonControls.at(index), m_console.GetText(answer.caption), this);
         connect(button, &QPushButton::clicked, this, [this, answer] { EndDialog(answer.result); });
         m_buttonRow->addWidget(button);
         if (index == 0 || index == defaultButton) {

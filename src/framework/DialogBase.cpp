@@ -1,5 +1,6 @@
 #include "framework/DialogBase.h"
 
+#include "controls/MakeControl.h"
 #include "framework/CScreenRegistry.h"
 #include "framework/Console.h"
 #include "framework/FormUtilities.h"
@@ -153,6 +154,13 @@ void DialogBase::ShowHelp()
         m_console.Help().ShowHelpPage(m_helpId);
 }
 
+QBoxLayout* DialogBase::MakeFixedPage()
+{
+    auto* page = new QVBoxLayout(this);
+    page->setSizeConstraint(QLayout::SetFixedSize);
+    return page;
+}
+
 DialogBase::ButtonRow DialogBase::AddButtonRow(QBoxLayout& page, const ButtonSpecs& buttons)
 {
     ButtonRow row{.layout = new QHBoxLayout};
@@ -160,8 +168,8 @@ DialogBase::ButtonRow DialogBase::AddButtonRow(QBoxLayout& page, const ButtonSpe
     const auto add = [&](ButtonSpec spec, int standardControl, void (DialogBase::*action)()) -> QPushButton* {
         if (spec.text == TextId::None)
             return nullptr;
-        auto* button = new QPushButton(m_console.GetText(spec.text), this);
-        button->setObjectName(QString::number(spec.control != 0 ? spec.control : standardControl));
+        auto* button = MakeControl<QPushButton>(spec.control != 0 ? spec.control : standardControl,
+                                                m_console.GetText(spec.text), this);
         connect(button, &QPushButton::clicked, this, action);
         row.layout->addWidget(button);
         return button;

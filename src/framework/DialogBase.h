@@ -62,6 +62,9 @@ protected:
     void SetHelpId(int helpId) { m_helpId = helpId; }
     void ShowHelp();
 
+    // Gives the dialog its layout, from top to bottom. The dialog takes the size of its content and cannot be resized.
+    QBoxLayout* MakeFixedPage();
+
     struct ButtonSpec {
         TextId text = TextId::None; // None leaves the button out
         int control = 0;            // becomes the object name; 0 gives 1, 2 and 9 to OK, Cancel and Help

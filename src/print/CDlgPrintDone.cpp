@@ -1,5 +1,6 @@
 #include "print/CDlgPrintDone.h"
 
+#include "controls/MakeControl.h"
 #include "framework/Console.h"
 #include "platform/Clock.h"
 #include "texts/Print.h"
@@ -10,6 +11,9 @@
 namespace qvhr {
 namespace {
 
+constexpr int NoticeControl = 1152;
+constexpr int NoticeMargin = 20;
+
 // Long enough for the dialog to be drawn, and to be seen after a short job.
 constexpr std::chrono::milliseconds Delay{100};
 
@@ -19,11 +23,9 @@ CDlgPrintDone::CDlgPrintDone(Console& console, std::function<void()> print)
     : DialogBase(console), m_print(std::move(print))
 {
     SetCaption(text::PrintCaption);
-    auto* notice = new QLabel(console.GetText(text::PrintingNotice), this);
-    notice->setObjectName("1152");
-    notice->setMargin(20);
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    auto* notice = MakeControl<QLabel>(NoticeControl, console.GetText(text::PrintingNotice), this);
+    notice->setMargin(NoticeMargin);
+    QBoxLayout* page = MakeFixedPage();
     page->addWidget(notice);
 }
 

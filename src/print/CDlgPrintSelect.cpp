@@ -1,5 +1,6 @@
 #include "print/CDlgPrintSelect.h"
 
+#include "controls/MakeControl.h"
 #include "framework/CScreenCustomizeTable.h"
 #include "framework/CheckTree.h"
 #include "framework/Console.h"
@@ -14,7 +15,10 @@
 namespace qvhr {
 namespace {
 
+enum ControlId { ScreenTree = 101, HelpButton = 1023, PageTotal = 1259 };
+
 constexpr int HelpPage = 4005;
+constexpr QSize SmallestTree(340, 320);
 
 bool IsTicked(const QTreeWidgetItem* node)
 {
@@ -24,19 +28,19 @@ bool IsTicked(const QTreeWidgetItem* node)
 } // namespace
 
 CDlgPrintSelect::CDlgPrintSelect(Console& console)
-    : DialogBase(console), m_tree(new CheckTree(this)), m_total(new QLabel(this))
+    : DialogBase(console), m_tree(MakeControl<CheckTree>(ScreenTree, this)),
+      m_total(MakeControl<QLabel>(PageTotal, this))
 {
     SetCaption(text::PrintCaption);
     SetHelpId(HelpPage);
-    m_tree->setObjectName("101");
-    m_tree->setMinimumSize(340, 320);
-    m_total->setObjectName("1259");
+    m_tree->setMinimumSize(SmallestTree);
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(m_tree);
     page->addWidget(m_total);
     m_print =
-        AddButtonRow(*page, {.ok = {text::PrintButton}, .cancel = {text::PrintCancel}, .help = {text::PrintHelp, 1023}})
+        AddButtonRow(*page,
+                     {.ok = {text::PrintButton}, .cancel = {text::PrintCancel}, .help = {text::PrintHelp, HelpButton}})
             .ok;
 
     LoadSelection();

@@ -1,5 +1,6 @@
 #include "print/CDlgPrinter.h"
 
+#include "controls/MakeControl.h"
 #include "framework/Console.h"
 #include "texts/Print.h"
 
@@ -9,17 +10,22 @@
 
 namespace qvhr {
 
+namespace {
+
+constexpr int PrinterList = 1082;
+constexpr int NameLength = 32;
+
+} // namespace
+
 CDlgPrinter::CDlgPrinter(Console& console, const QStringList& names, int selection)
-    : DialogBase(console), m_printers(new QComboBox(this))
+    : DialogBase(console), m_printers(MakeControl<QComboBox>(PrinterList, this))
 {
     SetCaption(text::PrintCaption);
-    m_printers->setObjectName("1082");
-    m_printers->setMinimumContentsLength(32);
+    m_printers->setMinimumContentsLength(NameLength);
     m_printers->addItems(names);
     m_printers->setCurrentIndex(selection);
 
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     auto* form = new QFormLayout;
     form->addRow(console.GetText(text::PrinterLabel), m_printers);
     page->addLayout(form);

@@ -39,8 +39,7 @@ CDlgProgrammerCode::CDlgProgrammerCode(Console& console, Level level)
     AddRow(*form, CodeLabel, console.GetText(installer ? text::NewInstallerCode : text::NewUserCode), m_code);
     AddRow(*form, ConfirmationLabel, console.GetText(installer ? text::NewInstallerCodeAgain : text::NewUserCodeAgain),
            m_confirmation);
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     page->addLayout(form);
     AddButtonRow(*page, {{text::CodeOk}, {text::CodeCancel}, {text::CodeHelp, HelpButton}});
 }

@@ -49,8 +49,7 @@ CDlgSetModel::CDlgSetModel(Console& console, ModelSetting setting)
     : DialogBase(console), m_setting(setting), m_pbxModel(console.Identity().GetModelIndex())
 {
     auto* form = new QFormLayout;
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     page->addLayout(form);
     QLabel* current = MakeValueLabel(CurrentArea, AreaName(m_pbxModel), this);
     current->setMinimumWidth(AreaWidth);

@@ -45,8 +45,7 @@ CDlgSysDataClear::CDlgSysDataClear(Console& console) : DialogBase(console)
 {
     SetCaption(text::ClearCaption);
     SetHelpId(HelpPage);
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     page->addWidget(MakeChoices());
     page->addWidget(MakeNote(console.GetText(text::ClearWarning), NoteWidth));
     const ButtonRow buttons = AddButtonRow(

@@ -3,6 +3,7 @@
 #include "comm/CClsCommunication.h"
 #include "connection/BusyAnimation.h"
 #include "connection/FormControls.h"
+#include "connection/ProgressRow.h"
 #include "framework/Console.h"
 #include "framework/FileDialogs.h"
 #include "framework/Messages.h"
@@ -34,9 +35,8 @@ CDlgTraceData::CDlgTraceData(Console& console)
     : DialogBase(console), m_animation(MakeControl<BusyAnimation>(Animation, BusyAnimation::Direction::FromPbx))
 {
     SetCaption(text::TraceCaption);
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
-    page->setContentsMargins(20, 16, 20, 16);
+    QBoxLayout* page = MakeFixedPage();
+    page->setContentsMargins(ProgressPageMargins);
     page->addWidget(m_animation, 0, Qt::AlignHCenter);
     page->addWidget(MakeControl<QLabel>(Activity, console.GetText(text::TraceActivity)));
     m_cancel = AddButtonRow(*page, {.cancel = {text::TraceCancel}}).cancel;

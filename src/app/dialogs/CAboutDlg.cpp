@@ -4,6 +4,7 @@
 #include "base/Settings.h"
 #include "base/Version.h"
 #include "controls/Icons.h"
+#include "controls/MakeControl.h"
 #include "framework/CScreenRegistry.h"
 #include "framework/Console.h"
 #include "platform/Keyboard.h"
@@ -42,9 +43,7 @@ constexpr Keyword Keywords[] = {
 
 QLabel* AddLine(QBoxLayout& lines, ControlId id, const QString& text)
 {
-    auto* line = new QLabel(text);
-    line->setObjectName(QString::number(id));
-    line->setTextFormat(Qt::PlainText);
+    QLabel* line = MakeLabel(id, text);
     lines.addWidget(line);
     return line;
 }
@@ -64,9 +63,7 @@ CAboutDlg::CAboutDlg(Console& console) : DialogBase(console)
     auto* lines = new QVBoxLayout;
     lines->setSpacing(Spacing / 2);
     QLabel* title = AddLine(*lines, TitleLine, console.GetText(text::AboutTitle));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
+    MakeBold(*title);
     AddLine(*lines, VersionLine, console.GetText(text::AboutVersion) + ' ' + ProgramVersion);
     AddLine(*lines, ModelLine,
             console.GetText(text::AboutModel) + ' ' + console.GetText(AboutBoxModelName(console.GetModel())));
@@ -79,8 +76,7 @@ CAboutDlg::CAboutDlg(Console& console) : DialogBase(console)
     content->addWidget(picture, 0, Qt::AlignTop);
     content->addLayout(lines);
 
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     page->addLayout(content);
     AddButtonRow(*page, {.ok = {text::AboutOk}});
 }

@@ -1,6 +1,7 @@
 #include "app/dialogs/CDlgAddInfo.h"
 
 #include "controls/CButtonEX.h"
+#include "controls/MakeControl.h"
 #include "controls/grid/CGridControl.h"
 #include "data/CPbxDataManager.h"
 #include "data/Items.h"
@@ -38,13 +39,11 @@ CDlgAddInfo::CDlgAddInfo(Console& console)
     SetCaption(text::AddInfoCaption);
     BuildGrid();
 
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     page->addWidget(m_grid);
     const ButtonRow buttons =
         AddButtonRow(*page, {.ok = {text::AddInfoOk, OkButton}, .cancel = {text::AddInfoCancel, CancelButton}});
-    auto* apply = new CButtonEX(console.GetText(text::AddInfoApply));
-    apply->setObjectName(QString::number(ApplyButton));
+    auto* apply = MakeControl<CButtonEX>(ApplyButton, console.GetText(text::AddInfoApply));
     connect(apply, &QPushButton::clicked, this, &CDlgAddInfo::OnApply);
     buttons.layout->addWidget(apply);
 }

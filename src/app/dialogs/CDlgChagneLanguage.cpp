@@ -52,8 +52,7 @@ CDlgChagneLanguage::CDlgChagneLanguage(Console& console) : DialogBase(console), 
     row->addWidget(label);
     row->addWidget(m_languages, 1);
 
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     page->addLayout(row);
     AddButtonRow(
         *page, {.ok = {text::LanguageOk}, .cancel = {text::LanguageCancel}, .help = {text::LanguageHelp, HelpButton}});

@@ -3,6 +3,7 @@
 #include "app/dialogs/ProgramGrid.h"
 #include "controls/CEditCtrlEx.h"
 #include "controls/Icons.h"
+#include "controls/MakeControl.h"
 #include "framework/CScreenCustomizeTable.h"
 #include "framework/CScreenManager.h"
 #include "framework/CScreenRegistry.h"
@@ -87,8 +88,7 @@ void CDlgProgramList::keyPressEvent(QKeyEvent* event)
 
 QLabel* CDlgProgramList::NewLabel(int control, TextId text, QWidget* buddy)
 {
-    auto* label = new QLabel;
-    label->setObjectName(QString::number(control));
+    auto* label = MakeControl<QLabel>(control);
     label->setBuddy(buddy);
     m_relabel.emplace_back([this, label, text] { label->setText(m_console.GetText(text)); });
     return label;
@@ -96,8 +96,7 @@ QLabel* CDlgProgramList::NewLabel(int control, TextId text, QWidget* buddy)
 
 QPushButton* CDlgProgramList::NewButton(int control, TextId text, void (CDlgProgramList::*action)())
 {
-    auto* button = new QPushButton;
-    button->setObjectName(QString::number(control));
+    auto* button = MakeControl<QPushButton>(control);
     connect(button, &QPushButton::clicked, this, action);
     m_relabel.emplace_back([this, button, text] { button->setText(m_console.GetText(text)); });
     return button;
@@ -118,8 +117,7 @@ QGroupBox* CDlgProgramList::MakeSearchGroup()
     question->addWidget(m_search =
                             NewButton(SearchButton, text::ProgramListSearch, &CDlgProgramList::SearchProgramList));
 
-    m_hitCount = new QLabel;
-    m_hitCount->setObjectName(QString::number(HitCount));
+    m_hitCount = MakeControl<QLabel>(HitCount);
     auto* heading = new QHBoxLayout;
     layout->addLayout(heading);
     heading->addWidget(NewLabel(HitLabel, text::ProgramListResults, m_hits), 1);

@@ -1,5 +1,6 @@
 #include "app/dialogs/CDlgScreenCustomize.h"
 
+#include "controls/MakeControl.h"
 #include "framework/CScreenCustomizeTable.h"
 #include "framework/CheckTree.h"
 #include "framework/Console.h"
@@ -32,8 +33,7 @@ CDlgScreenCustomize::CDlgScreenCustomize(Console& console) : DialogBase(console)
     m_table.LoadCustomizeTable();
     m_savedCopy = m_table.SaveCopy();
 
-    auto* tabs = new QTabWidget;
-    tabs->setObjectName(QString::number(Tabs));
+    auto* tabs = MakeControl<QTabWidget>(Tabs);
     tabs->addTab(MakeScreenTree(), console.GetText(text::CustomizeScreens));
     tabs->addTab(MakeToolTree(), console.GetText(text::CustomizeTools));
 
@@ -63,8 +63,7 @@ void CDlgScreenCustomize::OnCancel()
 
 CheckTree* CDlgScreenCustomize::NewTree(int control)
 {
-    auto* tree = new CheckTree;
-    tree->setObjectName(QString::number(control));
+    auto* tree = MakeControl<CheckTree>(control);
     connect(tree, &CheckTree::TickChanged, this, [this](CustomizeItem item, bool ticked) {
         m_table.SetItemShown(item, ticked);
         m_ok->setEnabled(m_table.LeavesUserAScreen());

@@ -1,6 +1,7 @@
 #include "app/frame/CommandSet.h"
 
 #include "controls/Icons.h"
+#include "controls/MakeControl.h"
 #include "data/PbxIdentity.h"
 #include "framework/CScreenCustomizeTable.h"
 #include "framework/CScreenManager.h"
@@ -188,8 +189,7 @@ void CommandSet::Update()
 
 QAction* CommandSet::NewAction(int id)
 {
-    auto* action = new QAction(this);
-    action->setObjectName(QString::number(id));
+    auto* action = MakeControl<QAction>(id, this);
     return action;
 }
 

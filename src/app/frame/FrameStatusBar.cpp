@@ -1,6 +1,7 @@
 #include "app/frame/FrameStatusBar.h"
 
 #include "app/frame/ModelNames.h"
+#include "controls/MakeControl.h"
 #include "data/PbxIdentity.h"
 #include "framework/Console.h"
 #include "framework/UserSettings.h"
@@ -11,8 +12,19 @@
 
 namespace qvhr {
 
+namespace {
+
+enum ControlId { StatePane = 1, VersionPane, ModelPane };
+
+constexpr int StateWidth = 100;
+constexpr int VersionWidth = 200;
+constexpr int ModelWidth = 150;
+constexpr int PaneIndent = 4;
+
+} // namespace
+
 FrameStatusBar::FrameStatusBar(const Console& console)
-    : m_console(console), m_state(NewPane(1, 100)), m_version(NewPane(2, 200)), m_model(NewPane(3, 150))
+    : m_console(console), m_state(NewPane(StatePane, StateWidth)), m_version(NewPane(VersionPane, VersionWidth)), m_model(NewPane(ModelPane, ModelWidth))
 {
     // A long file name must not widen the window.
     m_state->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -30,10 +42,8 @@ void FrameStatusBar::UpdateStatusBar()
 
 QLabel* FrameStatusBar::NewPane(int id, int width)
 {
-    auto* pane = new QLabel(this);
-    pane->setObjectName(QString::number(id));
-    pane->setTextFormat(Qt::PlainText);
-    pane->setIndent(4);
+    QLabel* pane = MakeLabel(id, {}, this);
+    pane->setIndent(PaneIndent);
     pane->setMinimumWidth(width);
     return pane;
 }

@@ -14,7 +14,6 @@ public:
     // Returns the state that the box had.
     bool SetCheck(bool checked);
 
-    bool IsCheckDisabled() const { return m_checkDisabled; }
     void SetCheckDisabled(bool disabled);
     bool CanToggle() const { return !m_checkDisabled && IsAvailable(); }
 

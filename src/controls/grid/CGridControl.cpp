@@ -190,6 +190,11 @@ bool CGridControl::SetColumnWidth(int column, int width)
     return SetSize(d->model.Columns(), column, std::max(width, MinimumColumnWidth));
 }
 
+void CGridControl::WidenColumn(int column, int least)
+{
+    SetColumnWidth(column, std::max(GetColumnWidth(column), least));
+}
+
 bool CGridControl::HideColumn(int column)
 {
     return SetSize(d->model.Columns(), column, 0);

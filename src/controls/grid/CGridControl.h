@@ -56,6 +56,8 @@ public:
     int GetColumnWidth(int column) const;
     bool SetRowHeight(int row, int height);
     bool SetColumnWidth(int column, int width);
+    // A column that is wider already stays as it is.
+    void WidenColumn(int column, int least);
     bool HideColumn(int column);
     bool AutoSizeColumn(int column, std::optional<AutoSizeStyle> style = {});
     bool AutoSizeRow(int row);

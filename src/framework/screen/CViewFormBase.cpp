@@ -2,6 +2,7 @@
 
 #include "controls/CImageButton.h"
 #include "controls/Icons.h"
+#include "controls/MakeControl.h"
 #include "data/CPbxDataManager.h"
 #include "framework/CScreenManager.h"
 #include "framework/CScreenRegistry.h"
@@ -266,8 +267,7 @@ void CViewFormBase::BuildFrame()
 {
     auto* buttons = new QHBoxLayout;
     const auto addButton = [&](ControlId id, TextId caption, const char* icon, void (CViewFormBase::*action)()) {
-        auto* button = new CImageButton;
-        button->setObjectName(QString::number(id));
+        auto* button = MakeControl<CImageButton>(id);
         button->SetBitmaps(Icon(icon));
         button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, action);
@@ -282,9 +282,7 @@ void CViewFormBase::BuildFrame()
     addButton(HelpButton, text::Help, "help", &CViewFormBase::OnFormHelp);
     buttons->addStretch();
 
-    m_hint = new QLabel;
-    m_hint->setObjectName(QString::number(HintLine));
-    m_hint->setTextFormat(Qt::PlainText);
+    m_hint = MakeLabel(HintLine);
     m_hint->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_hint->setMargin(2);
     m_hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

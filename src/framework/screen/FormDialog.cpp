@@ -15,8 +15,7 @@ FormDialog::FormDialog(Console& console, ItemSet record, TextId caption, int hel
 {
     SetCaption(caption);
     SetHelpId(helpId);
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     page->addWidget(m_form.get());
     AddButtonRow(*page, {.ok = {text::Ok}, .cancel = {text::Cancel}, .help = {text::Help, HelpButton}});
 }

@@ -163,7 +163,7 @@ void FormGrid::Fit()
     m_grid.AutoSize();
     for (int column = 0; column < ColumnCount(); ++column) {
         const int least = m_form.ScaleLength(m_columns[column].spec.width);
-        m_grid.SetColumnWidth(column, std::max(m_grid.GetColumnWidth(column), least));
+        m_grid.WidenColumn(column, least);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "controls/CButtonEX.h"
 #include "controls/CEditCtrlEx.h"
 #include "controls/CTabCtrlEx.h"
+#include "controls/MakeControl.h"
 #include "controls/grid/CGridControl.h"
 #include "framework/screen/Form.h"
 #include "framework/screen/NumberBox.h"
@@ -43,7 +44,7 @@ private:
     }
 };
 
-QLabel* MakeLabel()
+QLabel* MakeCaption()
 {
     auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
@@ -83,7 +84,7 @@ FormSection& FormSection::Group(Label title)
 
 FormSection& FormSection::Row(Label label)
 {
-    QLabel* caption = label.IsEmpty() ? nullptr : MakeLabel();
+    QLabel* caption = label.IsEmpty() ? nullptr : MakeCaption();
     return AddSection(new QWidget, Flow::Across, std::move(label), caption);
 }
 
@@ -94,8 +95,7 @@ FormSection& FormSection::Column()
 
 FormTabs& FormSection::Tabs(int control)
 {
-    auto* tabs = new CTabCtrlEx;
-    tabs->setObjectName(QString::number(control));
+    auto* tabs = MakeControl<CTabCtrlEx>(control);
     Put(nullptr, tabs, {});
     return m_form.Make<FormTabs>(*this, *tabs);
 }
@@ -189,7 +189,7 @@ FormGrid& FormSection::Grid(const GridSpec& spec)
 
 FormPart& FormSection::Caption(Label label, int control)
 {
-    return AddControl(MakeLabel(), {.control = control, .label = std::move(label)}, {}, true, Qt::AlignVCenter);
+    return AddControl(MakeCaption(), {.control = control, .label = std::move(label)}, {}, true, Qt::AlignVCenter);
 }
 
 FormPart& FormSection::Button(ControlSpec spec, std::function<void()> action)
@@ -229,7 +229,7 @@ void FormSection::Fit()
 FormControl& FormSection::AddControl(QWidget* widget, ControlSpec spec, Field field, bool ownLabel,
                                      Qt::Alignment alignment)
 {
-    QLabel* caption = ownLabel || spec.label.IsEmpty() ? nullptr : MakeLabel();
+    QLabel* caption = ownLabel || spec.label.IsEmpty() ? nullptr : MakeCaption();
     Put(caption, widget, alignment);
     if (caption)
         caption->setBuddy(widget);

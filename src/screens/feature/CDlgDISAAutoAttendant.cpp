@@ -1,5 +1,6 @@
 #include "screens/feature/CDlgDISAAutoAttendant.h"
 
+#include "controls/MakeControl.h"
 #include "data/Items.h"
 #include "framework/Console.h"
 #include "framework/screen/ExtensionRows.h"
@@ -34,14 +35,6 @@ constexpr int HelpPage = 2016;
 constexpr int ListedEntries = 8;
 constexpr int OgmIndent = 22;
 
-QLabel* MakeLabel(int control, const QString& wording)
-{
-    auto* label = new QLabel(wording);
-    label->setObjectName(QString::number(control));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 } // namespace
 
 CDlgDISAAutoAttendant::CDlgDISAAutoAttendant(Console& console, const ItemSet& items, const AAPath& path)
@@ -57,8 +50,7 @@ CDlgDISAAutoAttendant::CDlgDISAAutoAttendant(Console& console, const ItemSet& it
     m_groups =
         MakeList(AAKind::Group, GroupList, [&](int group) { return console.Format(text::AaDialGroupEntry, group); });
 
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     auto* rows = new QGridLayout;
     page->addLayout(rows);
     AddKind(*rows, AAKind::Extension, ExtensionButton, text::AaDialExtension, m_jacks);
@@ -99,8 +91,7 @@ void CDlgDISAAutoAttendant::SetCaptionFor(const AAPath& path)
 // The detail is greyed unless its kind is chosen. A list stands beside the button, anything else below it.
 void CDlgDISAAutoAttendant::AddKind(QGridLayout& rows, AAKind kind, int control, TextId label, QWidget* detail)
 {
-    auto* button = new QRadioButton(m_console.GetText(label));
-    button->setObjectName(QString::number(control));
+    auto* button = MakeControl<QRadioButton>(control, m_console.GetText(label));
     m_kinds->addButton(button, static_cast<int>(kind));
     const int row = rows.rowCount();
     rows.addWidget(button, row, 0);
@@ -117,8 +108,7 @@ void CDlgDISAAutoAttendant::AddKind(QGridLayout& rows, AAKind kind, int control,
 // A stored number beyond the usual ones gets an entry of its own, so that OK keeps it.
 QComboBox* CDlgDISAAutoAttendant::MakeList(AAKind kind, int control, const std::function<QString(int)>& entryText) const
 {
-    auto* list = new QComboBox;
-    list->setObjectName(QString::number(control));
+    auto* list = MakeControl<QComboBox>(control);
     for (int number = 1; number <= ListedEntries; ++number)
         list->addItem(entryText(number), number);
     if (m_entry.kind == kind) {

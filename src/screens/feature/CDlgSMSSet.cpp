@@ -28,8 +28,7 @@ CDlgSMSSet::CDlgSMSSet(Console& console, const QString& caption, const std::vect
     }
     m_locations->setCurrentIndex(m_locations->findData(location));
 
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     auto* row = new QFormLayout;
     page->addLayout(row);
     row->addRow(console.GetText(text::SmsLocation), m_locations);

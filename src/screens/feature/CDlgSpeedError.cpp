@@ -1,6 +1,7 @@
 #include "screens/feature/CDlgSpeedError.h"
 
 #include "controls/Icons.h"
+#include "controls/MakeControl.h"
 #include "framework/CScreenRegistry.h"
 #include "framework/Console.h"
 #include "texts/Common.h"
@@ -28,12 +29,9 @@ CDlgSpeedError::CDlgSpeedError(Console& console, QWidget* parent)
 {
     SetCaption(text::MessageTitle);
 
-    auto* picture = new QLabel;
-    picture->setObjectName(QString::number(Picture));
+    auto* picture = MakeControl<QLabel>(Picture);
     picture->setPixmap(Icon("message-warning").pixmap(IconSize));
-    auto* notice = new QLabel(console.GetText(text::ImportErrorsNotice));
-    notice->setObjectName(QString::number(Notice));
-    notice->setTextFormat(Qt::PlainText);
+    QLabel* notice = MakeLabel(Notice, console.GetText(text::ImportErrorsNotice));
     notice->setWordWrap(true);
     notice->setFixedWidth(console.Registry().ScaleLength(NoticeWidth));
     auto* head = new QHBoxLayout;
@@ -41,8 +39,7 @@ CDlgSpeedError::CDlgSpeedError(Console& console, QWidget* parent)
     head->addWidget(picture);
     head->addWidget(notice);
 
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     page->addLayout(head);
     AddButtonRow(*page, {.ok = {text::ImportErrorsOk, OkButton}}).layout->addWidget(m_details);
     page->addWidget(m_list);

@@ -65,8 +65,7 @@ CDlgSysTimeService::CDlgSysTimeService(Console& console, const WeekSchedule& sch
     GreyUnsetSwitches();
     FitColumns();
 
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     page->addWidget(m_grid);
     const ButtonRow buttons =
         AddButtonRow(*page, {.ok = {text::ScheduleOk}, .cancel = {text::ScheduleCancel}, .help = {text::ScheduleHelp}});
@@ -144,8 +143,7 @@ void CDlgSysTimeService::FitColumns()
     m_grid->AutoSize();
     for (int column = 0; column < m_grid->GetColumnCount(); ++column) {
         const int least = column == 0 ? DayColumnWidth : CellWidths[(column - 1) % CellsPerSwitch];
-        m_grid->SetColumnWidth(column,
-                               std::max(m_grid->GetColumnWidth(column), m_console.Registry().ScaleLength(least)));
+        m_grid->WidenColumn(column, m_console.Registry().ScaleLength(least));
     }
 }
 

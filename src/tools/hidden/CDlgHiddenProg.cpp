@@ -28,7 +28,7 @@ CDlgHiddenProg::CDlgHiddenProg(Console& console) : DialogBase(console), m_tabs(M
     for (HiddenRows& rows : HiddenPages(console.Variant()))
         AddPage(std::move(rows));
 
-    auto* layout = new QVBoxLayout(this);
+    QBoxLayout* layout = MakeFixedPage();
     layout->addWidget(new QLabel(console.GetText(text::HiddenInstruction)));
     layout->addWidget(m_tabs);
     const ButtonRow buttons =
@@ -36,7 +36,6 @@ CDlgHiddenProg::CDlgHiddenProg(Console& console) : DialogBase(console), m_tabs(M
     auto* apply = MakeControl<CButtonEX>(ApplyButton, console.GetText(text::HiddenApply));
     connect(apply, &QPushButton::clicked, this, [this] { Commit(Step::Apply); });
     buttons.layout->addWidget(apply);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void CDlgHiddenProg::OnInitDialog()

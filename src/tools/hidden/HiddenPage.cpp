@@ -123,9 +123,7 @@ void HiddenPage::ShapeValueCell(int row)
 
 void HiddenPage::FitColumns(const Console& console)
 {
-    const auto widen = [&](int column, int least) {
-        SetColumnWidth(column, std::max(GetColumnWidth(column), console.Registry().ScaleLength(least)));
-    };
+    const auto widen = [&](int column, int least) { WidenColumn(column, console.Registry().ScaleLength(least)); };
     AutoSize();
     widen(NameColumn, NameWidth);
     widen(SelectColumn, SelectWidth);

@@ -43,8 +43,7 @@ TextId ReasonFor(Status failure)
 CDlgInstallError::CDlgInstallError(Console& console, Status failure) : DialogBase(console)
 {
     SetCaption(text::InstallErrorCaption);
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     page->setSpacing(10);
     const TextId reason = ReasonFor(failure);
     page->addWidget(MakeInstallNote(console, ReasonLine, reason));

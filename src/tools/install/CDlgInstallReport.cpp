@@ -1,5 +1,6 @@
 #include "tools/install/CDlgInstallReport.h"
 
+#include "connection/ProgressRow.h"
 #include "framework/CScreenRegistry.h"
 #include "texts/Install.h"
 #include "tools/CDlgSystemReset.h"
@@ -34,19 +35,11 @@ CDlgInstallReport::CDlgInstallReport(Console& console, InstallKind kind, Install
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     SetRunsHidden(true);
 
-    m_bar->setTextVisible(false);
-    m_percentage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_percentage->setMinimumWidth(m_percentage->sizeHint().width());
-    auto* progress = new QHBoxLayout;
-    progress->addWidget(m_bar, 1);
-    progress->addWidget(m_percentage);
-
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
-    page->setContentsMargins(20, 16, 20, 16);
-    page->setSpacing(10);
+    QBoxLayout* page = MakeFixedPage();
+    page->setContentsMargins(ProgressPageMargins);
+    page->setSpacing(ProgressPageSpacing);
     AddStepLines(*page, kind);
-    page->addLayout(progress);
+    page->addLayout(MakeProgressRow(*m_bar, *m_percentage));
     page->addWidget(MakeInstallNote(console, Caution, bootProgram ? text::BootCaution : text::InstallCaution));
 }
 

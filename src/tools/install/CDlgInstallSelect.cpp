@@ -109,8 +109,7 @@ CDlgInstallSelect::CDlgInstallSelect(Console& console, SelectionMode mode)
 {
     SetCaption(m_texts.caption);
     SetHelpId(HelpPage);
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     page->setSpacing(10);
     const auto addNote = [&](ControlId id, TextId text) { page->addWidget(MakeInstallNote(console, id, text)); };
 

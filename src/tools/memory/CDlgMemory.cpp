@@ -58,8 +58,7 @@ const CDlgMemory::Transfer CDlgMemory::Writing{Status::MemoryWriteTimeOut, 0x360
 CDlgMemory::CDlgMemory(Console& console) : DialogBase(console)
 {
     SetCaption(text::MemoryCaption);
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     page->addLayout(MakeRangeRow());
     m_grid = MakeControl<MemoryDump>(Grid, console);
     page->addWidget(m_grid);

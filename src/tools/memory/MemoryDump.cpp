@@ -32,7 +32,7 @@ MemoryDump::MemoryDump(Console& console) : CGridControl(console.Texts())
     AutoSize();
     for (int column = 0; column <= BytesPerRow; ++column) {
         const int least = console.Registry().ScaleLength(column == 0 ? AddressWidth : ByteWidth);
-        SetColumnWidth(column, std::max(GetColumnWidth(column), least));
+        WidenColumn(column, least);
     }
 
     connect(this, &CGridControl::EndEdit, this, [this](int row, int column) {

@@ -1,5 +1,6 @@
 #include "tools/wizard/CDlgQuickSetup1.h"
 
+#include "controls/MakeControl.h"
 #include "data/Items.h"
 #include "framework/Console.h"
 #include "texts/Wizard.h"
@@ -32,9 +33,7 @@ CDlgQuickSetup1::CDlgQuickSetup1(Console& console, QuickSetupRecord& record)
                        .Body()
                        .Check({.control = InitialiseCheck, .label = text::InitialisePbx}, Flag(InitialiseFlag()))
                        .Widget();
-    QFont bold = box.font();
-    bold.setBold(true);
-    box.setFont(bold);
+    MakeBold(box);
     AddNote(InitialiseNote, console.GetText(text::InitialiseNote));
     EnableBack(false);
 }

@@ -26,8 +26,7 @@ constexpr std::uint32_t FileNotRead = 0x01020000;
 
 QLabel* MakeHeading(const QString& text)
 {
-    auto* heading = MakeControl<QLabel>(Heading, text);
-    heading->setTextFormat(Qt::PlainText);
+    QLabel* heading = MakeLabel(Heading, text);
     QFont font = heading->font();
     font.setBold(true);
     font.setPixelSize(HeadingPixels);
@@ -59,8 +58,7 @@ QuickSetupPage::QuickSetupPage(Console& console, QuickSetupRecord& record, const
     area->addStrut(FormSize.height());
     static_cast<QGridLayout*>(m_form->layout())->setVerticalSpacing(RowSpacing);
 
-    auto* page = new QVBoxLayout(this);
-    page->setSizeConstraint(QLayout::SetFixedSize);
+    QBoxLayout* page = MakeFixedPage();
     page->setContentsMargins(PageMargin, PageMargin, PageMargin, PageMargin);
     page->addWidget(MakeHeading(console.GetText(spec.heading)));
     page->addSpacing(RowSpacing);
