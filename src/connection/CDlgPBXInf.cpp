@@ -2,11 +2,11 @@
 
 #include "connection/FormControls.h"
 #include "controls/Icons.h"
-#include "data/CPbxDataManager.h"
 #include "data/ItemSet.h"
 #include "data/Items.h"
 #include "data/PbxIdentity.h"
 #include "framework/Console.h"
+#include "framework/DataRequest.h"
 #include "texts/Connection.h"
 
 #include <QPushButton>
@@ -61,14 +61,10 @@ CDlgPBXInf::CDlgPBXInf(Console& console) : DialogBase(console)
 void CDlgPBXInf::OnInitDialog()
 {
     ItemSet items{item::FirmwareDetail};
-    const DataResult result = m_console.Data().GetData(items);
-    const auto error = m_console.Data().GetLastError();
-    if (result == DataResult::Done)
+    if (const DataOutcome read = ReadFromPbx(m_console, items); read.result == DataResult::Done)
         m_detail->setText(m_console.ToUnicode(items.Text(PlaceOf(item::FirmwareDetail))));
-    else if (result == DataResult::LinkFailure)
-        EndWithError({error.value_or(ExchangeError{}).status, ReadPlace});
     else
-        EndDialog(DialogResult::Cancel);
+        EndAfter(read, ReadPlace);
 }
 
 } // namespace qvhr

@@ -3,6 +3,7 @@
 #include "controls/MakeControl.h"
 #include "framework/CScreenRegistry.h"
 #include "framework/Console.h"
+#include "framework/DataRequest.h"
 #include "framework/FormUtilities.h"
 #include "framework/HelpLauncher.h"
 
@@ -107,6 +108,14 @@ void DialogBase::EndWithError(ErrorPair error)
 {
     m_error = error;
     EndDialog(DialogResult::LinkFailed);
+}
+
+void DialogBase::EndAfter(const DataOutcome& outcome, std::uint16_t place)
+{
+    if (outcome.result == DataResult::LinkFailure)
+        EndWithError(outcome.Error(place));
+    else
+        EndDialog(outcome.result == DataResult::Done ? DialogResult::Ok : DialogResult::Cancel);
 }
 
 void DialogBase::RequestClose()

@@ -15,6 +15,7 @@ class QPushButton;
 namespace qvhr {
 
 class Console;
+struct DataOutcome;
 
 // A dialog builds its controls in its constructor and leaves what can fail or wait to OnInitDialog.
 class DialogBase : public QDialog
@@ -55,6 +56,8 @@ protected:
 
     bool HasEnded() const { return m_result.has_value(); }
     void EndWithError(ErrorPair error);
+    // With Ok when the request was done, with LinkFailed at `place` when the link has failed, else with Cancel.
+    void EndAfter(const DataOutcome& outcome, std::uint16_t place);
     // A hidden dialog still keeps the user out of the other windows. It can be revealed while it runs.
     void SetRunsHidden(bool hidden);
     void SetCaption(TextId caption);

@@ -2,8 +2,7 @@
 
 #include "comm/CClsCommunication.h"
 #include "connection/CDlgLoginPBX.h"
-#include "data/CPbxDataManager.h"
-#include "data/DataCodes.h"
+#include "data/ItemSet.h"
 #include "data/Items.h"
 #include "framework/Console.h"
 
@@ -31,29 +30,6 @@ Reconnection ReconnectToPbx(Console& console)
     login.SetConnectPhase(ConnectPhase::Reconnect);
     const bool connected = login.DoModal() == DialogResult::Ok;
     return {connected, login.GetStatus()};
-}
-
-MessageCode DataOutcome::Code(std::uint16_t place) const
-{
-    return failure ? MessageCode::FromStatus(failure->status, place) : place::Refusal(place);
-}
-
-ErrorPair DataOutcome::Error(std::uint16_t place) const
-{
-    return {.status = failure ? failure->status : ToNumber(Status::Failed), .place = place};
-}
-
-DataOutcome RunDataRequest(Console& console, const std::function<DataResult(CPbxDataManager&)>& request)
-{
-    CPbxDataManager& data = console.Data();
-    data.GetLastError(); // An earlier failure must not be taken for this one's.
-    const DataResult result = request(data);
-    return {result, data.GetLastError()};
-}
-
-DataOutcome WriteToPbx(Console& console, const ItemSet& items)
-{
-    return RunDataRequest(console, [&](CPbxDataManager& data) { return data.SetData(items); });
 }
 
 DataOutcome WriteConsoleCountry(Console& console)

@@ -3,9 +3,9 @@
 #include "controls/CButtonEX.h"
 #include "controls/MakeControl.h"
 #include "controls/grid/CGridControl.h"
-#include "data/CPbxDataManager.h"
 #include "data/Items.h"
 #include "framework/Console.h"
+#include "framework/DataRequest.h"
 #include "framework/Messages.h"
 #include "texts/Common.h"
 #include "texts/Shell.h"
@@ -50,10 +50,8 @@ CDlgAddInfo::CDlgAddInfo(Console& console)
 
 void CDlgAddInfo::OnInitDialog()
 {
-    if (const DataResult result = m_console.Data().GetData(m_loaded); result != DataResult::Done) {
-        EndAfter(result, Step::Read);
-        return;
-    }
+    if (const DataOutcome read = ReadFromPbx(m_console, m_loaded); read.result != DataResult::Done)
+        return EndAfter(read, ReadStep);
     for (int row = 1; row <= Words; ++row) {
         for (int column = 1; column <= Flags; ++column)
             m_grid->GetCheckCell(row, column)->SetCheck((m_loaded.Number(WordOf(row)) >> BitOf(column) & 1) != 0);
@@ -62,14 +60,14 @@ void CDlgAddInfo::OnInitDialog()
 
 void CDlgAddInfo::OnOK()
 {
-    EndAfter(Save(), Step::Ok);
+    EndAfter(Save(), OkStep);
 }
 
 void CDlgAddInfo::OnCancel()
 {
     const DialogResult answer = Collect() == m_loaded ? DialogResult::No : AskYesNoCancel(m_console, text::SaveChanges);
     if (answer == DialogResult::Yes)
-        EndAfter(Save(), Step::Cancel);
+        EndAfter(Save(), CancelStep);
     else if (answer == DialogResult::No)
         EndDialog(DialogResult::Cancel);
 }
@@ -99,8 +97,8 @@ void CDlgAddInfo::BuildGrid()
 
 void CDlgAddInfo::OnApply()
 {
-    if (const DataResult result = Save(); result == DataResult::LinkFailure)
-        EndAfter(result, Step::Apply);
+    if (const DataOutcome outcome = Save(); outcome.result == DataResult::LinkFailure)
+        EndAfter(outcome, ApplyStep);
 }
 
 ItemSet CDlgAddInfo::Collect() const
@@ -115,22 +113,13 @@ ItemSet CDlgAddInfo::Collect() const
     return values;
 }
 
-DataResult CDlgAddInfo::Save()
+DataOutcome CDlgAddInfo::Save()
 {
     const ItemSet values = Collect();
-    const DataResult result = values == m_loaded ? DataResult::Done : m_console.Data().SetData(values);
-    if (result == DataResult::Done)
+    const DataOutcome outcome = values == m_loaded ? DataOutcome{DataResult::Done} : WriteToPbx(m_console, values);
+    if (outcome.result == DataResult::Done)
         m_loaded = values;
-    return result;
-}
-
-void CDlgAddInfo::EndAfter(DataResult result, Step step)
-{
-    const auto error = m_console.Data().GetLastError();
-    if (result == DataResult::LinkFailure)
-        EndWithError({.status = error.value_or(ExchangeError{}).status, .place = static_cast<std::uint16_t>(step)});
-    else
-        EndDialog(result == DataResult::Done ? DialogResult::Ok : DialogResult::Cancel);
+    return outcome;
 }
 
 } // namespace qvhr

@@ -1,7 +1,6 @@
 // The hidden dialog for the additional information: ten words of sixteen flags each.
 #pragma once
 
-#include "data/DataResult.h"
 #include "data/ItemSet.h"
 #include "framework/DialogBase.h"
 
@@ -22,13 +21,12 @@ protected:
 
 private:
     // Where a failed exchange is reported to have happened.
-    enum class Step : std::uint16_t { Read = 0, Ok = 0x2001, Cancel = 0x2002, Apply = 0x2003 };
+    enum Step : std::uint16_t { ReadStep = 0, OkStep = 0x2001, CancelStep = 0x2002, ApplyStep = 0x2003 };
 
     void BuildGrid();
     void OnApply();
     ItemSet Collect() const;
-    DataResult Save();
-    void EndAfter(DataResult result, Step step);
+    DataOutcome Save();
 
     CGridControl* m_grid;
     ItemSet m_loaded;

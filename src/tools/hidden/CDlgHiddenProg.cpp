@@ -2,11 +2,10 @@
 
 #include "connection/FormControls.h"
 #include "controls/CButtonEX.h"
-#include "data/CPbxDataManager.h"
 #include "framework/Console.h"
+#include "framework/DataRequest.h"
 #include "framework/Messages.h"
 #include "texts/Maintenance.h"
-#include "tools/LinkActions.h"
 
 #include <QTabWidget>
 
@@ -34,16 +33,15 @@ CDlgHiddenProg::CDlgHiddenProg(Console& console) : DialogBase(console), m_tabs(M
     const ButtonRow buttons =
         AddButtonRow(*layout, {.ok = {text::HiddenOk, OkButton}, .cancel = {text::HiddenCancel, CancelButton}});
     auto* apply = MakeControl<CButtonEX>(ApplyButton, console.GetText(text::HiddenApply));
-    connect(apply, &QPushButton::clicked, this, [this] { Commit(Step::Apply); });
+    connect(apply, &QPushButton::clicked, this, [this] { Commit(ApplyStep); });
     buttons.layout->addWidget(apply);
 }
 
 void CDlgHiddenProg::OnInitDialog()
 {
-    const DataOutcome read =
-        RunDataRequest(m_console, [this](CPbxDataManager& data) { return data.GetData(m_data.snapshot); });
+    const DataOutcome read = ReadFromPbx(m_console, m_data.snapshot);
     if (read.result != DataResult::Done)
-        return EndAfter(read, Step::Read);
+        return EndAfter(read, ReadStep);
     m_data.values = m_data.snapshot;
     for (HiddenPage* page : m_pages)
         page->ShowValues();
@@ -55,7 +53,7 @@ void CDlgHiddenProg::OnCancel()
     EndEditing();
     const DialogResult answer = IsChanged() ? AskYesNoCancel(m_console, text::AskWriteHidden) : DialogResult::No;
     if (answer == DialogResult::Yes)
-        Commit(Step::Cancel);
+        Commit(CancelStep);
     else if (answer == DialogResult::No)
         EndDialog(DialogResult::Cancel);
 }
@@ -85,12 +83,12 @@ void CDlgHiddenProg::Commit(Step step)
     if (!CheckNumbers())
         return;
 
-    if (step == Step::Cancel)
+    if (step == CancelStep)
         SetRunsHidden(true);
     const DataOutcome outcome = IsChanged() ? WriteToPbx(m_console, m_data.values) : DataOutcome{DataResult::Done};
     if (outcome.result == DataResult::Done)
         m_data.snapshot = m_data.values;
-    if (step != Step::Apply || outcome.result == DataResult::LinkFailure)
+    if (step != ApplyStep || outcome.result == DataResult::LinkFailure)
         EndAfter(outcome, step);
 }
 
@@ -105,14 +103,6 @@ bool CDlgHiddenProg::CheckNumbers()
         }
     }
     return true;
-}
-
-void CDlgHiddenProg::EndAfter(const DataOutcome& outcome, Step step)
-{
-    if (outcome.result == DataResult::LinkFailure)
-        EndWithError(outcome.Error(static_cast<std::uint16_t>(step)));
-    else
-        EndDialog(outcome.result == DataResult::Done ? DialogResult::Ok : DialogResult::Cancel);
 }
 
 } // namespace qvhr

@@ -8,8 +8,6 @@ class QTabWidget;
 
 namespace qvhr {
 
-struct DataOutcome;
-
 // Ends with Ok when the values were written or there was nothing to write, with Cancel when the user or the PBX has
 // refused, or with LinkFailed.
 class CDlgHiddenProg : public DialogBase
@@ -19,10 +17,10 @@ public:
 
 private:
     // Where a failed exchange is reported to have happened.
-    enum class Step : std::uint16_t { Read = 0, Ok = 0x3004, Apply = 0x3005, Cancel = 0x3006 };
+    enum Step : std::uint16_t { ReadStep = 0, OkStep = 0x3004, ApplyStep = 0x3005, CancelStep = 0x3006 };
 
     void OnInitDialog() override;
-    void OnOK() override { Commit(Step::Ok); }
+    void OnOK() override { Commit(OkStep); }
     void OnCancel() override;
     void OnCloseRequest() override { EndDialog(DialogResult::Cancel); }
 
@@ -31,7 +29,6 @@ private:
     bool IsChanged() const { return m_data.values != m_data.snapshot; }
     void Commit(Step step);
     bool CheckNumbers();
-    void EndAfter(const DataOutcome& outcome, Step step);
 
     HiddenData m_data;
     QTabWidget* m_tabs;
