@@ -1,11 +1,12 @@
 #include "connection/CDlgProfileList.h"
 
 #include "connection/CDlgEditProfile.h"
-#include "connection/FormControls.h"
+#include "controls/MakeControl.h"
 #include "framework/Console.h"
 #include "framework/Messages.h"
 #include "texts/Connection.h"
 
+#include <QBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 

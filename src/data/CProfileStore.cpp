@@ -3,7 +3,6 @@
 #include "base/CFileAccess.h"
 #include "base/Scrambler.h"
 #include "texts/Common.h"
-#include "texts/Data.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

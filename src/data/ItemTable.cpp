@@ -1,7 +1,5 @@
 #include "data/ItemTable.h"
 
-#include "base/Secrets.h"
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -640,34 +638,6 @@ const ItemSpec& SpecOf(ItemId id)
     if (!spec)
         throw std::out_of_range("unknown data item " + std::to_string(static_cast<std::uint32_t>(id)));
     return *spec;
-}
-
-Place PlaceOf(ItemId item, int record, int field)
-{
-    return SpecOf(item).PlaceAt(record, field);
-}
-
-int RecordCount(ItemId item)
-{
-    return SpecOf(item).command.records;
-}
-
-int FieldCount(ItemId item)
-{
-    return static_cast<int>(SpecOf(item).layout.fields.size());
-}
-
-int KeyRecord(ItemId keys, int owner, int key)
-{
-    const int keysPerOwner = SpecOf(keys).command.keysPerOwner;
-    if (key < 0 || key >= keysPerOwner)
-        throw std::out_of_range("no key " + std::to_string(key));
-    return owner * keysPerOwner + key;
-}
-
-bool IsSecret(ItemId id)
-{
-    return IsSecretProgram(SpecOf(id).command.code);
 }
 
 } // namespace qvhr

@@ -4,9 +4,9 @@
 #include "data/CPbxDataManager.h"
 #include "data/Items.h"
 #include "framework/Console.h"
+#include "framework/DataRequest.h"
 #include "framework/Messages.h"
 #include "texts/Tools.h"
-#include "tools/LinkActions.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -2,8 +2,8 @@
 
 #include "comm/CClsCommunication.h"
 #include "connection/BusyAnimation.h"
-#include "connection/FormControls.h"
 #include "connection/ProgressRow.h"
+#include "controls/MakeControl.h"
 #include "framework/Console.h"
 #include "framework/FileDialogs.h"
 #include "framework/Messages.h"

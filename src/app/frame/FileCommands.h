@@ -8,7 +8,6 @@
 namespace qvhr {
 
 class Console;
-struct FileQuestion;
 
 enum class SaveAnswer {
     GoOn,

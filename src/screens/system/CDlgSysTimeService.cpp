@@ -8,7 +8,6 @@
 #include "framework/Messages.h"
 #include "framework/ScreenNumber.h"
 #include "framework/choices/Choices.h"
-#include "texts/Common.h"
 #include "texts/System.h"
 
 #include <QBoxLayout>

@@ -4,7 +4,6 @@
 #include "data/Items.h"
 #include "framework/screen/DialRule.h"
 #include "framework/screen/RowFields.h"
-#include "texts/Common.h"
 #include "texts/System.h"
 
 namespace qvhr {

@@ -1,12 +1,13 @@
 #include "tools/hidden/CDlgHiddenProg.h"
 
-#include "connection/FormControls.h"
 #include "controls/CButtonEX.h"
+#include "controls/MakeControl.h"
 #include "framework/Console.h"
 #include "framework/DataRequest.h"
 #include "framework/Messages.h"
 #include "texts/Maintenance.h"
 
+#include <QBoxLayout>
 #include <QTabWidget>
 
 namespace qvhr {

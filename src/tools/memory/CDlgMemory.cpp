@@ -2,8 +2,8 @@
 
 #include "base/CFileAccess.h"
 #include "comm/CClsCommunication.h"
-#include "connection/FormControls.h"
 #include "controls/CEditCtrlEx.h"
+#include "controls/MakeControl.h"
 #include "framework/Console.h"
 #include "framework/FileDialogs.h"
 #include "framework/Messages.h"
@@ -13,6 +13,7 @@
 #include "texts/Shell.h"
 #include "tools/memory/MemoryDump.h"
 
+#include <QBoxLayout>
 #include <QPushButton>
 
 namespace qvhr {
