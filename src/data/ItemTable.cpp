@@ -227,6 +227,7 @@ RecordLayout FlagAfterIndex()
     return layout;
 }
 
+// NOLINTNEXTLINE(readability-function-size): a table
 std::vector<ItemSpec> DescribeItems()
 {
     return {

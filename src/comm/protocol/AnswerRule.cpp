@@ -6,6 +6,7 @@ namespace qvhr {
 
 namespace {
 
+// NOLINTNEXTLINE(readability-function-size): a table
 const std::vector<AnswerRule>& Rules()
 {
     using enum Status;

@@ -107,9 +107,15 @@ bool GridKeyboard::Command(const QKeyEvent& key)
         return m_grid.CopyMarkedRow();
     } else if (copiesRows && key.matches(QKeySequence::Paste)) {
         m_grid.PasteMarkedRow();
-    } else if (!m_model.Has(focus)) {
-        return false;
-    } else if (IsEnter(key) && m_grid.Options().enterActsAsDoubleClick) {
+    } else {
+        return m_model.Has(focus) && CellCommand(key, focus);
+    }
+    return true;
+}
+
+bool GridKeyboard::CellCommand(const QKeyEvent& key, CGridCellPos focus)
+{
+    if (IsEnter(key) && m_grid.Options().enterActsAsDoubleClick) {
         m_editing.Begin(focus);
         emit m_grid.DoubleClicked(focus.row, focus.column);
     } else if (key.key() == Qt::Key_Delete) {

@@ -32,6 +32,7 @@ public:
 private:
     void Tab(bool forward);
     bool Command(const QKeyEvent& key);
+    bool CellCommand(const QKeyEvent& key, CGridCellPos focus);
     bool Navigate(const QKeyEvent& key);
     bool Type(const QKeyEvent& key);
     std::optional<CGridCellPos> TargetOf(const QKeyEvent& key);

@@ -2,8 +2,8 @@
 
 namespace qvhr {
 
-PrintDocument::PrintDocument(Printer& printer, const QString& name, QFont font)
-    : m_printer(printer), m_font(std::move(font))
+PrintDocument::PrintDocument(Printer& printer, const QString& name, const QFont& font)
+    : m_printer(printer), m_font(font)
 {
     m_printer.SetDocumentName(name);
 }

@@ -12,7 +12,7 @@ namespace qvhr {
 class PrintDocument
 {
 public:
-    PrintDocument(Printer& printer, const QString& name, QFont font);
+    PrintDocument(Printer& printer, const QString& name, const QFont& font);
     // Gives up a document that has not been ended.
     ~PrintDocument();
 
