@@ -11,7 +11,7 @@ struct Node : QTreeWidgetItem {
     CustomizeItem item;
 };
 
-bool IsTicked(const QTreeWidgetItem& node)
+bool HasTick(const QTreeWidgetItem& node)
 {
     return node.checkState(0) == Qt::Checked;
 }
@@ -19,7 +19,7 @@ bool IsTicked(const QTreeWidgetItem& node)
 bool HasTickedChild(const QTreeWidgetItem& group)
 {
     for (int i = 0; i < group.childCount(); ++i) {
-        if (IsTicked(*group.child(i)))
+        if (HasTick(*group.child(i)))
             return true;
     }
     return false;
@@ -40,7 +40,7 @@ QTreeWidgetItem* CheckTree::Add(QTreeWidgetItem* group, CustomizeItem item, cons
     node->setText(0, text);
     // Not checkable by Qt, which would toggle a second time when the click lands on the box.
     node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    node->setCheckState(0, ticked && (!group || IsTicked(*group)) ? Qt::Checked : Qt::Unchecked);
+    node->setCheckState(0, ticked && (!group || HasTick(*group)) ? Qt::Checked : Qt::Unchecked);
     (group ? group : invisibleRootItem())->addChild(node);
     return node;
 }
@@ -54,9 +54,15 @@ QTreeWidgetItem* CheckTree::Find(CustomizeItem item) const
     return nullptr;
 }
 
+bool CheckTree::IsTicked(CustomizeItem item) const
+{
+    const QTreeWidgetItem* node = Find(item);
+    return node && HasTick(*node);
+}
+
 void CheckTree::Toggle(QTreeWidgetItem& node)
 {
-    SetTickOfBranch(node, !IsTicked(node));
+    SetTickOfBranch(node, !HasTick(node));
     for (QTreeWidgetItem* group = node.parent(); group; group = group->parent())
         SetTick(*group, HasTickedChild(*group));
 }

@@ -18,6 +18,7 @@ public:
     QTreeWidgetItem* Add(QTreeWidgetItem* group, CustomizeItem item, const QString& text, bool ticked);
     // Null when the tree lacks the item.
     QTreeWidgetItem* Find(CustomizeItem item) const;
+    bool IsTicked(CustomizeItem item) const;
     // What a click on the item or the space bar does.
     void Toggle(QTreeWidgetItem& node);
 

@@ -20,11 +20,6 @@ enum ControlId { ScreenTree = 101, HelpButton = 1023, PageTotal = 1259 };
 constexpr int HelpPage = 4005;
 constexpr QSize SmallestTree(340, 320);
 
-bool IsTicked(const QTreeWidgetItem* node)
-{
-    return node && node->checkState(0) == Qt::Checked;
-}
-
 } // namespace
 
 CDlgPrintSelect::CDlgPrintSelect(Console& console)
@@ -52,7 +47,7 @@ CDlgPrintSelect::CDlgPrintSelect(Console& console)
 
 bool CDlgPrintSelect::IsPrintable(ScreenNumber screen) const
 {
-    return IsTicked(m_tree->Find(screen));
+    return m_tree->IsTicked(screen);
 }
 
 std::vector<ScreenNumber> CDlgPrintSelect::GetSelectedScreens() const
@@ -87,8 +82,8 @@ void CDlgPrintSelect::LoadSelection()
 void CDlgPrintSelect::SaveSelection()
 {
     const auto keep = [this](CustomizeItem item) {
-        if (const QTreeWidgetItem* node = m_tree->Find(item))
-            m_selection.SetOrAddFlag(item, IsTicked(node));
+        if (m_tree->Find(item))
+            m_selection.SetOrAddFlag(item, m_tree->IsTicked(item));
     };
     for (const ScreenGroup group : AllScreenGroups()) {
         keep(group);

@@ -24,7 +24,8 @@ constexpr int PaneIndent = 4;
 } // namespace
 
 FrameStatusBar::FrameStatusBar(const Console& console)
-    : m_console(console), m_state(NewPane(StatePane, StateWidth)), m_version(NewPane(VersionPane, VersionWidth)), m_model(NewPane(ModelPane, ModelWidth))
+    : m_console(console), m_state(NewPane(StatePane, StateWidth)), m_version(NewPane(VersionPane, VersionWidth)),
+      m_model(NewPane(ModelPane, ModelWidth))
 {
     // A long file name must not widen the window.
     m_state->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

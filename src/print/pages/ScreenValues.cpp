@@ -35,10 +35,16 @@ QString ScreenValues::FormatExtension(int extension) const
 
 QString ScreenValues::FormatExtensionJack(int extension) const
 {
+    return FormatExtensionJack(extension, text::PrintedNamedJack, text::PrintedJack);
+}
+
+QString ScreenValues::FormatExtensionJack(int extension, FormatId<'d', 's', 'd'> named,
+                                          FormatId<'d', 'd'> unnamed) const
+{
     const QString name = ExtensionName(extension);
     if (name.isEmpty())
-        return texts.Format(text::PrintedJack, extension + 1, ExtensionNumber(extension));
-    return texts.Format(text::PrintedNamedJack, extension + 1, name, ExtensionNumber(extension));
+        return texts.Format(unnamed, extension + 1, ExtensionNumber(extension));
+    return texts.Format(named, extension + 1, name, ExtensionNumber(extension));
 }
 
 std::vector<ItemId> ItemRun(ItemId first, int count)

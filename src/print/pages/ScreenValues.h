@@ -36,6 +36,7 @@ struct ScreenValues {
     QString FormatExtension(int extension) const;
     // The same with the jack in front.
     QString FormatExtensionJack(int extension) const;
+    QString FormatExtensionJack(int extension, FormatId<'d', 's', 'd'> named, FormatId<'d', 'd'> unnamed) const;
 };
 
 // `count` items whose ids follow each other.

@@ -30,10 +30,7 @@ Printed FaxExtension(const ScreenValues& values, const TagCell&)
     const int jack = values.Number(PlaceOf(item::DisaFaxExtension));
     if (jack == 0)
         return values.texts.GetText(text::DisaNoFax);
-    const QString name = values.ExtensionName(ExtensionOfJack(jack));
-    const int number = values.ExtensionNumber(ExtensionOfJack(jack));
-    return name.isEmpty() ? values.texts.Format(text::DisaFaxJack, jack, number)
-                          : values.texts.Format(text::DisaFaxNamedJack, jack, name, number);
+    return values.FormatExtensionJack(ExtensionOfJack(jack), text::DisaFaxNamedJack, text::DisaFaxJack);
 }
 
 // The mode, and behind some modes their value.
