@@ -3,15 +3,14 @@
 #include "base/Settings.h"
 #include "framework/Console.h"
 #include "platform/Folders.h"
-#include "texts/Shell.h"
 
 namespace qvhr {
 
-FileQuestion SystemDataQuestion(const Console& console, TextId caption)
+FileQuestion SystemDataQuestion(const Console& console, TextId caption, TextId filter)
 {
     return {
         .caption = console.GetText(caption),
-        .filter = console.GetText(text::SystemDataFilter),
+        .filter = console.GetText(filter),
         .suffix = "qvd",
         .folder = ReadSetting(setting::SysOpenPathName).value_or(DocumentsFolder()),
     };

@@ -7,7 +7,7 @@
 namespace qvhr {
 
 // Starts in the folder that was used last.
-FileQuestion SystemDataQuestion(const Console& console, TextId caption);
+FileQuestion SystemDataQuestion(const Console& console, TextId caption, TextId filter);
 void SetSysOpenPathName(const QString& filePath);
 
 } // namespace qvhr

@@ -110,8 +110,8 @@ std::optional<QString> FileCommands::AskFileName(bool forSaving)
 {
     const QScopedValueRollback asking(m_askingFileName, true);
     if (!forSaving)
-        return AskFileToOpen(m_console, SystemDataQuestion(m_console, text::OpenDataCaption));
-    FileQuestion question = SystemDataQuestion(m_console, text::SaveDataCaption);
+        return AskFileToOpen(m_console, SystemDataQuestion(m_console, text::OpenDataCaption, text::SystemDataFilter));
+    FileQuestion question = SystemDataQuestion(m_console, text::SaveDataCaption, text::SystemDataFilter);
     // The dialog adds the extension only to a name without a dot.
     const QFileInfo current(m_console.User().GetSystemDataPathName());
     question.fileName = current.completeBaseName().contains('.') ? current.fileName() : current.completeBaseName();

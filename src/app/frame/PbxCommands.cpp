@@ -39,6 +39,7 @@ constexpr std::uint16_t BvCardInitializePlace = 0x6305;
 // A command that makes the PBX erase recordings.
 struct PbxCommands::Erasure {
     TextId warning;
+    TextId question;
     DataResult (CPbxDataManager::*write)();
     TextId done;
     TextId refused;
@@ -94,20 +95,22 @@ void PbxCommands::BindMaintenance(CommandSet& commands)
     commands.Bind(Command::SoftwareInstall,
                   [this] { RunSoftwareInstall(InstallKind::Software, m_console.User().GetInstallMode()); });
     commands.Bind(Command::QuickSetup, [this] { RunQuickSetup(true); });
-    commands.Bind(Command::ResetNormal, [this] { RunReset(ResetMode::Normal, {text::AskResetNormal}); });
+    commands.Bind(Command::ResetNormal, [this] {
+        RunReset(ResetMode::Normal, {text::AskResetNormal, text::AskResetNormalEnd});
+    });
     commands.Bind(Command::ResetDefault, [this] {
-        RunReset(ResetMode::Default, {text::AskResetDefault, text::AskResetDefaultLoss});
+        RunReset(ResetMode::Default, {text::AskResetDefault, text::AskResetDefaultLoss, text::AskResetDefaultEnd});
     });
     commands.Bind(Command::SystemDataClear, [this] { RunDialog(CDlgSysDataClear(m_console), DialogId::Command); });
     commands.Bind(Command::CountrySetting,
                   [this] { RunDialog(CDlgSetModel(m_console, ModelSetting::ConsoleCountry), DialogId::Command); });
     commands.Bind(Command::DisaOgmClear, [this] {
-        RunErasure({text::AskDisaOgmClear, &CPbxDataManager::WriteItem0257, text::DisaOgmCleared,
-                    text::DisaOgmNotCleared, DisaOgmClearPlace});
+        RunErasure({text::AskDisaOgmClear, text::AskDisaOgmClearEnd, &CPbxDataManager::WriteItem0257,
+                    text::DisaOgmCleared, text::DisaOgmNotCleared, DisaOgmClearPlace});
     });
     commands.Bind(Command::BvCardInitialize, [this] {
-        RunErasure({text::AskBvCardInitialize, &CPbxDataManager::WriteItem0328, text::BvCardInitialized,
-                    text::BvCardNotInitialized, BvCardInitializePlace});
+        RunErasure({text::AskBvCardInitialize, text::AskBvCardInitializeEnd, &CPbxDataManager::WriteItem0328,
+                    text::BvCardInitialized, text::BvCardNotInitialized, BvCardInitializePlace});
     });
 }
 
@@ -139,7 +142,8 @@ void PbxCommands::OnDisconnect()
 
 void PbxCommands::OnTransferToPbx()
 {
-    const auto path = AskFileToOpen(m_console, SystemDataQuestion(m_console, text::TransferToPbxCaption));
+    const auto path =
+        AskFileToOpen(m_console, SystemDataQuestion(m_console, text::TransferToPbxCaption, text::TransferToPbxFilter));
     if (!path)
         return;
     const auto transfer = [&](CPbxDataManager& data) { return data.SetAllSystemData(*path); };
@@ -148,7 +152,8 @@ void PbxCommands::OnTransferToPbx()
 
 void PbxCommands::OnTransferFromPbx()
 {
-    const auto path = AskFileToSave(m_console, SystemDataQuestion(m_console, text::TransferFromPbxCaption));
+    const auto path = AskFileToSave(
+        m_console, SystemDataQuestion(m_console, text::TransferFromPbxCaption, text::TransferFromPbxFilter));
     if (!path)
         return;
     const auto transfer = [&](CPbxDataManager& data) { return data.GetAllSystemData(*path); };
@@ -189,16 +194,16 @@ void PbxCommands::RunSoftwareInstall(InstallKind kind, InstallMode mode)
         DropLink(m_console, true);
 }
 
-void PbxCommands::RunReset(ResetMode mode, const std::vector<TextId>& warnings)
+void PbxCommands::RunReset(ResetMode mode, const std::vector<TextId>& question)
 {
     // The dialog reports a failed link itself.
-    if (Confirm(warnings))
+    if (Confirm(question))
         CDlgSystemReset(m_console, mode).RunSystemReset();
 }
 
 void PbxCommands::RunErasure(const Erasure& erasure)
 {
-    if (!Confirm({erasure.warning}))
+    if (!Confirm({erasure.warning, erasure.question}))
         return;
     const DataOutcome outcome = RunDataRequest(m_console, erasure.write);
     if (outcome.result == DataResult::Done)
@@ -209,12 +214,12 @@ void PbxCommands::RunErasure(const Erasure& erasure)
         ShowError(m_console, erasure.refused, outcome.Code(erasure.place));
 }
 
-bool PbxCommands::Confirm(const std::vector<TextId>& warnings)
+bool PbxCommands::Confirm(const std::vector<TextId>& question)
 {
-    QString question;
-    for (const TextId warning : warnings)
-        question += m_console.GetText(warning) + '\n';
-    return AskYesNo(m_console, question + m_console.GetText(text::AskContinue));
+    QStringList lines;
+    for (const TextId line : question)
+        lines << m_console.GetText(line);
+    return AskYesNo(m_console, lines.join('\n'));
 }
 
 } // namespace qvhr

@@ -44,9 +44,9 @@ private:
     void FinishTransfer(const DataOutcome& outcome, const QString& path, std::uint16_t place);
     void RunQuickSetup(bool startedFromMenu);
     void RunSoftwareInstall(InstallKind kind, InstallMode mode);
-    void RunReset(ResetMode mode, const std::vector<TextId>& warnings);
+    void RunReset(ResetMode mode, const std::vector<TextId>& question);
     void RunErasure(const Erasure& erasure);
-    bool Confirm(const std::vector<TextId>& warnings);
+    bool Confirm(const std::vector<TextId>& question);
 
     Console& m_console;
     bool m_quickSetupRuns = false;

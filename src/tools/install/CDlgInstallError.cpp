@@ -6,6 +6,7 @@
 #include "framework/UserSettings.h"
 #include "texts/Common.h"
 #include "texts/Install.h"
+#include "texts/Shell.h"
 #include "tools/install/InstallBackup.h"
 #include "tools/install/InstallNote.h"
 
@@ -86,7 +87,8 @@ bool CDlgInstallError::SaveCopyOfBackup()
 {
     if (!AskYesNoWarily(m_console, m_console.GetTextRange(text::AskAbandonInstall, text::AskAbandonInstallEnd)))
         return false;
-    const auto path = AskFileToSave(m_console, SystemDataQuestion(m_console, text::SaveBackupCaption));
+    const auto path =
+        AskFileToSave(m_console, SystemDataQuestion(m_console, text::SaveBackupCaption, text::TransferFromPbxFilter));
     if (!path)
         return false;
     SetSysOpenPathName(*path);

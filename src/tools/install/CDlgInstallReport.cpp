@@ -31,7 +31,7 @@ CDlgInstallReport::CDlgInstallReport(Console& console, InstallKind kind, Install
       m_percentage(MakeControl<QLabel>(Percentage, console.Format(text::InstallPercentage, 100), this))
 {
     const bool bootProgram = kind == InstallKind::BootProgram;
-    SetCaption(bootProgram ? text::BootCaption : text::InstallCaption);
+    SetCaption(bootProgram ? text::BootCaption : text::InstallReportCaption);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     SetRunsHidden(true);
 

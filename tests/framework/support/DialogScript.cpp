@@ -85,6 +85,12 @@ void DialogScript::AnswerFileDialog(const QString& path)
     ExpectDialog<QFileDialog>([path](QFileDialog& dialog) { ChooseFile(dialog, path); });
 }
 
+void DialogScript::ExpectAnyDialog(std::function<void(QDialog&)> drive)
+{
+    Expect(
+        "any dialog", [this](QDialog& dialog) { return !EndsByItself(dialog); }, std::move(drive));
+}
+
 QStringList DialogScript::ShownCodes() const
 {
     QStringList codes;
@@ -137,6 +143,12 @@ void DialogScript::ExpectMessageThat(const QString& name, std::function<bool(CDl
         [answer](QDialog& dialog) { static_cast<CDlgMessageDialog&>(dialog).EndDialog(answer); });
 }
 
+bool DialogScript::EndsByItself(QDialog& dialog) const
+{
+    return dialog.testAttribute(Qt::WA_DontShowOnScreen) ||
+           std::ranges::any_of(m_selfEnding, [&](const Match& matches) { return matches(dialog); });
+}
+
 void DialogScript::Play(QDialog& dialog)
 {
     if (const auto* message = qobject_cast<CDlgMessageDialog*>(&dialog)) {
@@ -151,8 +163,7 @@ void DialogScript::Play(QDialog& dialog)
             ForceEnd(dialog);
         return;
     }
-    if (dialog.testAttribute(Qt::WA_DontShowOnScreen) ||
-        std::any_of(m_selfEnding.begin(), m_selfEnding.end(), [&](const Match& matches) { return matches(dialog); }))
+    if (EndsByItself(dialog))
         return;
     ADD_FAILURE() << "Unexpected: " << Describe(dialog) << "; the script waits for "
                   << (m_steps.empty() ? "nothing" : m_steps.front().name.toStdString());

@@ -48,6 +48,9 @@ public:
         Expect(typeid(Dialog).name(), IsA<Dialog>, [drive](QDialog& dialog) { drive(dynamic_cast<Dialog&>(dialog)); });
     }
 
+    // The same for whichever dialog next waits for the user.
+    void ExpectAnyDialog(std::function<void(QDialog&)> drive);
+
     // Dialogs of this class may come at any time and end by themselves, as hidden ones always may.
     template <class Dialog>
     void LetRun()
@@ -80,6 +83,7 @@ private:
 
     void Expect(const QString& name, Match matches, Drive drive);
     void ExpectMessageThat(const QString& name, std::function<bool(CDlgMessageDialog&)> matches, DialogResult answer);
+    bool EndsByItself(QDialog& dialog) const;
     void Play(QDialog& dialog);
 
     Console* m_watched = nullptr;
