@@ -74,6 +74,18 @@ TEST_F(ScreenWindowsTest, AScreenKeepsItsFocusAndItsTabWhileAnotherIsInFront)
     EXPECT_EQ(m_frame->findChild<CMDITabCtrl*>()->FindTab(timers), 0);
 }
 
+TEST_F(ScreenWindowsTest, AMinimisedScreenTakesNoKeysUntilItIsRestored)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&StartWithNewData()));
+    QMdiSubWindow& timers = OpenWindow(SysTimers);
+    HoldRecall().setFocus();
+    const QWidget* control = QApplication::focusWidget();
+    timers.showMinimized();
+    EXPECT_NE(QApplication::focusWidget(), control);
+    timers.showNormal();
+    EXPECT_EQ(QApplication::focusWidget(), control);
+}
+
 TEST_F(ScreenWindowsTest, AScreenThatWasLeftInACellEditorComesBackToThatCell)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&StartWithNewData()));

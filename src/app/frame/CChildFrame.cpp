@@ -8,6 +8,7 @@
 #include "framework/ScreenTitles.h"
 #include "framework/screen/CViewFormBase.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 
@@ -27,6 +28,9 @@ CChildFrame::CChildFrame(Console& console, QMdiArea& area, std::unique_ptr<CView
     connect(this, &QMdiSubWindow::windowStateChanged, m_view, [this](Qt::WindowStates before, Qt::WindowStates now) {
         if ((before ^ now).testFlag(Qt::WindowActive))
             m_view->OnActivateView(now.testFlag(Qt::WindowActive));
+        // Or the keys would go on editing a screen that cannot be seen.
+        if (now.testFlag(Qt::WindowMinimized) && m_view->isAncestorOf(QApplication::focusWidget()))
+            setFocus();
     });
 }
 
