@@ -6,6 +6,8 @@
 #include "data/Items.h"
 #include "framework/screen/Form.h"
 
+#include <QCalendarWidget>
+
 namespace qvhr {
 
 namespace {
@@ -30,6 +32,8 @@ QWidget& AddDatePicker(Form& form, FormSection& section, ControlSpec spec)
     picker->setDisplayFormat(CGridCellDateTime::DateFormat.toString());
     picker->setDateRange({FirstClockYear, 1, 1}, {LastClockYear, 12, 31});
     picker->setCalendarPopup(true);
+    // A date is typed in the field. The calendar's own editor for that leaks when it is open as the window closes.
+    picker->calendarWidget()->setDateEditEnabled(false);
     picker->setAlignment(Qt::AlignRight);
     section.Custom(std::move(spec), picker, [&form, picker] {
         const QSignalBlocker silent(picker);
