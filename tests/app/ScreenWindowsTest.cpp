@@ -79,8 +79,11 @@ TEST_F(ScreenWindowsTest, AMinimisedScreenTakesNoKeysUntilItIsRestored)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&StartWithNewData()));
     QMdiSubWindow& timers = OpenWindow(SysTimers);
     HoldRecall().setFocus();
-    const QWidget* control = QApplication::focusWidget();
+    QWidget* control = QApplication::focusWidget();
     timers.showMinimized();
+    EXPECT_NE(QApplication::focusWidget(), control);
+    control->setFocus();
+    Settle();
     EXPECT_NE(QApplication::focusWidget(), control);
     timers.showNormal();
     EXPECT_EQ(QApplication::focusWidget(), control);

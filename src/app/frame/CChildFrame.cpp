@@ -28,10 +28,10 @@ CChildFrame::CChildFrame(Console& console, QMdiArea& area, std::unique_ptr<CView
     connect(this, &QMdiSubWindow::windowStateChanged, m_view, [this](Qt::WindowStates before, Qt::WindowStates now) {
         if ((before ^ now).testFlag(Qt::WindowActive))
             m_view->OnActivateView(now.testFlag(Qt::WindowActive));
-        // Or the keys would go on editing a screen that cannot be seen.
-        if (now.testFlag(Qt::WindowMinimized) && m_view->isAncestorOf(QApplication::focusWidget()))
-            setFocus();
+        KeepKeysFromMinimisedView();
     });
+    // Being activated hands the focus to a control, visible or not. Queued, because being restored does so too.
+    connect(qApp, &QApplication::focusChanged, this, &CChildFrame::KeepKeysFromMinimisedView, Qt::QueuedConnection);
 }
 
 void CChildFrame::ShowAt(QPoint position, bool isFirstScreen)
@@ -90,6 +90,12 @@ QSize CChildFrame::DefaultSize() const
     // Texts and fonts can make a screen larger than it was designed.
     return QSize(registry.ScaleLength(size.width()), registry.ScaleLength(size.height()) + contentsMargins().top())
         .expandedTo(sizeHint());
+}
+
+void CChildFrame::KeepKeysFromMinimisedView()
+{
+    if (isMinimized() && m_view->isAncestorOf(QApplication::focusWidget()))
+        setFocus();
 }
 
 void CChildFrame::NoteNormalGeometry()

@@ -34,6 +34,7 @@ protected:
 private:
     void UpdateTabTitle();
     QSize DefaultSize() const;
+    void KeepKeysFromMinimisedView();
     void NoteNormalGeometry();
     void OnViewClosed();
 
