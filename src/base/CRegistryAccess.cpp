@@ -42,11 +42,6 @@ std::optional<QString> CRegistryAccess::QueryString(const QString& name) const
     return m_store ? m_store->Text(m_key, name) : std::nullopt;
 }
 
-QStringList CRegistryAccess::EnumValueNames(SettingsScope scope, const QString& key)
-{
-    return SettingsStore(scope).Names(key);
-}
-
 bool CRegistryAccess::WriteIniString(const QString& section, const QString& key, const QString& value)
 {
     return IniFile::Update(m_iniPath, [&](IniFile& ini) { ini.SetValue(section, key, value); });

@@ -26,8 +26,6 @@ public:
     std::optional<std::uint32_t> QueryDword(const QString& name) const;
     std::optional<QString> QueryString(const QString& name) const;
 
-    static QStringList EnumValueNames(SettingsScope scope, const QString& key);
-
     void SetIniPath(const QString& path) { m_iniPath = path; }
 
     // False without a path, and when the file cannot be written.

@@ -11,8 +11,7 @@ constexpr char Quote = '"';
 
 struct Field {
     QByteArray value;
-    qsizetype begin = 0; // where it stands in the line, quotes included
-    qsizetype end = 0;
+    qsizetype end = 0; // of its place in the line, quotes included
 };
 
 // Reads the quoted part of a field and moves `position` behind its closing quote, or to the end when there is none.
@@ -34,7 +33,7 @@ QByteArray ReadQuoted(QByteArrayView line, qsizetype& position)
 
 Field ReadDelimitedField(QByteArrayView line, qsizetype begin, const Separator& separator)
 {
-    Field field{.begin = begin};
+    Field field;
     qsizetype position = begin;
     const bool quoted = line.sliced(begin).startsWith(Quote);
     if (quoted)
@@ -78,21 +77,6 @@ std::optional<QByteArray> GetDelimitedField(QByteArrayView line, int index, cons
 {
     const QByteArray value = SplitDelimitedFields(line, separator).value(index);
     return value.isEmpty() ? std::nullopt : std::optional(value);
-}
-
-bool SetDelimitedField(QByteArray& line, int index, QByteArrayView value, const Separator& separator)
-{
-    const std::vector<Field> fields = ReadFields(line, separator);
-    if (index < 0 || index >= std::ssize(fields))
-        return false;
-    const Field& field = fields[static_cast<std::size_t>(index)];
-    line.replace(field.begin, field.end - field.begin, QuoteFieldIfNeeded(value, separator));
-    return true;
-}
-
-int CountDelimitedFields(QByteArrayView line, const Separator& separator)
-{
-    return static_cast<int>(ReadFields(line, separator).size());
 }
 
 QByteArray QuoteFieldIfNeeded(QByteArrayView value, const Separator& separator)

@@ -27,11 +27,6 @@ QByteArray JoinDelimitedFields(const QByteArrayList& fields, const Separator& se
 // The field at `index`, counted from 0. Nothing when it is missing or empty.
 std::optional<QByteArray> GetDelimitedField(QByteArrayView line, int index, const Separator& separator);
 
-// Replaces one field and leaves the rest of the line as it is. False when there is no such field.
-bool SetDelimitedField(QByteArray& line, int index, QByteArrayView value, const Separator& separator);
-
-int CountDelimitedFields(QByteArrayView line, const Separator& separator);
-
 QByteArray QuoteFieldIfNeeded(QByteArrayView value, const Separator& separator);
 
 } // namespace qvhr

@@ -33,9 +33,4 @@ DialFaults IsDialString(QByteArray& dial, int maximumLength)
     return faults;
 }
 
-void SortStringArray(QStringList& texts)
-{
-    texts.sort(Qt::CaseSensitive);
-}
-
 } // namespace qvhr

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QStringList>
 
 #include <optional>
 #include <string_view>
@@ -29,8 +28,5 @@ struct DialFaults {
 // Cleans a telephone number in place: only the characters of "0123456789*#FP[]S-" in upper case, no more than
 // `maximumLength` of them, and from the second on every 'S', '[' and ']' rewritten as '[' and ']' in turn.
 DialFaults IsDialString(QByteArray& dial, int maximumLength);
-
-// Ascending by character code, whatever the locale: capitals come before small letters.
-void SortStringArray(QStringList& texts);
 
 } // namespace qvhr

@@ -24,7 +24,6 @@ public:
     void Merge(const CDataItemMap& other);
 
     void RemoveItem(ItemId id) { m_items.Remove(id); }
-    void RemoveAll() { m_items = {}; }
 
     std::size_t GetCount() const { return m_items.Ids().size(); }
     const ItemSet& Items() const { return m_items; }

@@ -117,12 +117,6 @@ void CDlgMessageDialog::SetMessageText(const QString& text)
     m_text->setText(text);
 }
 
-void CDlgMessageDialog::SetLineCount(int lines)
-{
-    if (lines > 0)
-        m_text->setMinimumHeight(lines * m_text->fontMetrics().lineSpacing());
-}
-
 void CDlgMessageDialog::ShowMessageByCode(MessageCode code)
 {
     m_code = code;

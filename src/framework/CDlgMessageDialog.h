@@ -26,8 +26,6 @@ public:
     void SetMessageStyle(MessageIcon icon, MessageButtons buttons, int defaultButton = 0);
     void SetMessageText(const QString& text);
     void SetTitle(const QString& title) { setWindowTitle(title); }
-    // Makes room for at least this many lines.
-    void SetLineCount(int lines);
     // Puts the code under the text and into the message log. The dialog is shown by DoModal.
     void ShowMessageByCode(MessageCode code);
 

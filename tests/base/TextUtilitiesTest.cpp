@@ -24,7 +24,6 @@ TEST(DelimitedFields, SplitsByTheQuotingRules)
     };
     for (const auto& [line, separator, fields] : cases) {
         EXPECT_EQ(SplitDelimitedFields(line, separator), fields) << line.constData();
-        EXPECT_EQ(CountDelimitedFields(line, separator), fields.size());
         EXPECT_EQ(SplitDelimitedFields(JoinDelimitedFields(fields, separator), separator), fields);
     }
     EXPECT_EQ(SplitDelimitedFields({}, ','), QByteArrayList{""});
@@ -35,17 +34,6 @@ TEST(DelimitedFields, AnEmptyFieldCountsAsMissing)
     EXPECT_EQ(GetDelimitedField("a,,c", 2, ','), "c");
     for (const int index : {-1, 1, 3})
         EXPECT_FALSE(GetDelimitedField("a,,c", index, ',')) << index;
-}
-
-TEST(DelimitedFields, SettingAFieldLeavesTheOthersAsWritten)
-{
-    QByteArray line = "\"a\",\"b,c\",\n";
-
-    EXPECT_TRUE(SetDelimitedField(line, 1, "b", ','));
-    EXPECT_TRUE(SetDelimitedField(line, 2, "x,\"y\"", ','));
-    EXPECT_FALSE(SetDelimitedField(line, 3, "z", ','));
-
-    EXPECT_EQ(line, "\"a\",b,\"x,\"\"y\"\"\"\n");
 }
 
 TEST(TextUtilities, ANumberIsDigitsOnly)
