@@ -166,9 +166,11 @@ TEST_P(AllScreensTest, EditsSurviveTheOthersWritesAndANewLanguage)
     Click(OpenScreen(SysNumberingPlan), Apply);
     if (QWidget& main = OpenScreen(SysMain); IsOffered(main, AptRadio)) {
         Click(main, AptRadio);
-        Pick(main, AptPort, 1);
+        // Two voice mail jacks get an extension group of their own.
+        Pick(main, AptPort, 2);
         Click(main, Apply);
     }
+    const std::vector<std::string> applied = SentCommands();
     ASSERT_TRUE(GetConsole().LoadLanguage(Language::Spanish));
     Settle();
     std::map<ScreenNumber, Shown> before;
@@ -178,6 +180,13 @@ TEST_P(AllScreensTest, EditsSurviveTheOthersWritesAndANewLanguage)
     ExpectMessage(text::AskWriteBeforeDisconnect, DialogResult::Yes);
     Choose(Command::Disconnect);
     ASSERT_FALSE(GetConsole().IsConnected());
+    for (const std::string& later : SentCommands()) {
+        const std::string setting = later.substr(0, later.find('/') + 1);
+        // A command without an index can carry the values of all groups, edited or not.
+        if (setting.ends_with("S/"))
+            continue;
+        EXPECT_THAT(applied, testing::Each(testing::Not(testing::StartsWith(setting)))) << "Undone by " << later;
+    }
     Connect();
     for (const ScreenNumber screen : ListedScreens()) {
         const Shown after = ShownBy(OpenScreen(screen));
