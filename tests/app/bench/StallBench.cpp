@@ -2,7 +2,6 @@
 #include "app/CMainFrame.h"
 #include "connection/CDlgLoginPBX.h"
 #include "data/CPbxDataManager.h"
-#include "platform/SettingsStore.h"
 #include "tests/connection/support/ConnectFormControls.h"
 #include "tests/connection/support/ConnectedFixture.h"
 #include "tests/simulator/PseudoTerminal.h"
@@ -55,10 +54,8 @@ int main(int argc, char* argv[])
     const QApplication application(argc, argv);
     const TemporaryHome home;
     ConnectedConsole site;
-    const std::shared_ptr<SerialPorts> realPorts(std::shared_ptr<void>(), &SerialPorts::System());
-    Console& console = site.Start({.ports = realPorts, .clock = &Clock::System()});
-    PseudoTerminal terminal(site.Pbx(), {.bitsPerSecond = BitsPerSecond});
-    SettingsStore(SettingsScope::Machine).Write({{"SerialPorts", "COM1", QString::fromStdString(terminal.Path())}});
+    const auto terminal = site.StartInRealTime(BitsPerSecond);
+    Console& console = site.GetConsole();
 
     CMainFrame frame(console);
     console.SetMainWindow(&frame);

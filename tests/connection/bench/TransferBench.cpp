@@ -1,7 +1,6 @@
 // Both whole-system transfers through the dialogs and a real port, each beside the time that the wire and the pauses
 // take. The line is a fast one: the less time the wire takes, the more the console's own share shows.
 #include "data/CPbxDataManager.h"
-#include "platform/SettingsStore.h"
 #include "tests/connection/support/ConnectedFixture.h"
 #include "tests/simulator/PseudoTerminal.h"
 #include "tests/support/Bench.h"
@@ -39,11 +38,8 @@ int main(int argc, char* argv[])
     const QApplication application(argc, argv);
     const TemporaryHome home;
     ConnectedConsole site;
-    const std::shared_ptr<SerialPorts> realPorts(std::shared_ptr<void>(), &SerialPorts::System());
-    Console& console = site.Start({.ports = realPorts, .clock = &Clock::System()});
-
-    PseudoTerminal terminal(site.Pbx(), {.bitsPerSecond = BitsPerSecond});
-    SettingsStore(SettingsScope::Machine).Write({{"SerialPorts", "COM1", QString::fromStdString(terminal.Path())}});
+    const auto terminal = site.StartInRealTime(BitsPerSecond);
+    Console& console = site.GetConsole();
     site.Connect();
 
     const QString file = HomePath("site.qvd");

@@ -4,7 +4,9 @@
 #include "connection/DialogTransfer.h"
 #include "connection/TransferDialog.h"
 #include "data/PbxIdentity.h"
+#include "platform/SettingsStore.h"
 #include "tests/simulator/FactoryValues.h"
+#include "tests/simulator/PseudoTerminal.h"
 #include "tests/support/Wait.h"
 
 #include <stdexcept>
@@ -45,6 +47,14 @@ Console& ConnectedConsole::StartWithoutPbx(ConsoleSetup setup)
     Console& console = TestConsole::Start(std::move(setup));
     m_transfer = std::make_unique<DialogTransfer>(console);
     return console;
+}
+
+std::unique_ptr<PseudoTerminal> ConnectedConsole::StartInRealTime(int bitsPerSecond)
+{
+    Start({.ports = {std::shared_ptr<void>(), &SerialPorts::System()}, .clock = &Clock::System()});
+    auto terminal = std::make_unique<PseudoTerminal>(Pbx(), TerminalOptions{.bitsPerSecond = bitsPerSecond});
+    SettingsStore(SettingsScope::Machine).Write({{"SerialPorts", "COM1", QString::fromStdString(terminal->Path())}});
+    return terminal;
 }
 
 Console& ConnectedConsole::Connect()

@@ -10,6 +10,8 @@ class DialogTransfer;
 
 namespace qvhr::test {
 
+class PseudoTerminal;
+
 // The getting and setting dialogs run without being expected; ExpectDialog can still work one.
 class ConnectedConsole : public TestConsole
 {
@@ -19,6 +21,8 @@ public:
 
     // Not connected yet. The PBX takes the console's model and type, and with a new model that model's default data.
     Console& Start(ConsoleSetup setup = {}) override;
+    // With the real clock, and the PBX behind a pseudo-terminal of that speed as COM1 while the result lives.
+    std::unique_ptr<PseudoTerminal> StartInRealTime(int bitsPerSecond);
     // Logs in as the connect dialog does; the work state follows the PBX's mode. The PBX's record is then empty.
     Console& Connect();
     Console& Connect(ConsoleSetup setup);
