@@ -143,6 +143,7 @@ TEST_F(HiddenProgrammingTest, ANumberOutOfRangeStopsEveryWayOfWriting)
             ExpectMessage("01203001");
             Click(dialog, button);
             EXPECT_EQ(FocusedCell(dialog), (button == Ok ? Program950 : Program959).Value());
+            EXPECT_EQ(CellText(dialog, Program959.Value()), button == Cancel ? "0" : "6001");
             TypeInto(dialog, Program950.Value(), "255");
         }
         Toggle(dialog, Program959.Select());

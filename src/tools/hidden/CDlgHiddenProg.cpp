@@ -81,7 +81,7 @@ void CDlgHiddenProg::Commit(Step step)
     EndEditing();
     if (!m_data.selection.Save(m_console.Paths().hiddenSelectStatePathName))
         ShowError(m_console, text::ToolFileNotOpened, SelectStatesNotSaved);
-    if (!CheckNumbers())
+    if (!CheckNumbers(step == CancelStep))
         return;
 
     if (step == CancelStep)
@@ -93,10 +93,13 @@ void CDlgHiddenProg::Commit(Step step)
         EndAfter(outcome, step);
 }
 
-bool CDlgHiddenProg::CheckNumbers()
+// On the way out the number that cannot be saved goes back to what the PBX holds.
+bool CDlgHiddenProg::CheckNumbers(bool restoreBadNumber)
 {
     for (HiddenPage* page : m_pages) {
         if (const auto cell = page->FindBadNumber()) {
+            if (restoreBadNumber)
+                page->RestoreLoadedValue(*cell);
             ShowWarning(m_console, text::ValueOutOfRange, NumberOutOfRange);
             m_tabs->setCurrentWidget(page->parentWidget());
             page->SelectCellAndFocus(cell->row, cell->column);

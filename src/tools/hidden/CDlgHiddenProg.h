@@ -28,7 +28,7 @@ private:
     void EndEditing();
     bool IsChanged() const { return m_data.values != m_data.snapshot; }
     void Commit(Step step);
-    bool CheckNumbers();
+    bool CheckNumbers(bool restoreBadNumber);
 
     HiddenData m_data;
     QTabWidget* m_tabs;

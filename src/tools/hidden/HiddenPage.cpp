@@ -60,6 +60,13 @@ std::optional<CGridCellPos> HiddenPage::FindBadNumber() const
     return std::nullopt;
 }
 
+void HiddenPage::RestoreLoadedValue(const CGridCellPos& cell)
+{
+    const Place place = RowAt(cell.row).Where();
+    m_data.values.SetNumber(place, m_data.snapshot.Number(place));
+    ShowRow(cell.row);
+}
+
 bool HiddenPage::HasSubLabels() const
 {
     return std::ranges::any_of(m_rows, [](const HiddenRow& row) { return !row.subLabel.IsEmpty(); });

@@ -25,6 +25,8 @@ public:
     void ShowValues();
     // The cell of the first selected number that is out of its range.
     std::optional<CGridCellPos> FindBadNumber() const;
+    // Gives the row of the cell back the value that was last read or written.
+    void RestoreLoadedValue(const CGridCellPos& cell);
 
 private:
     // Rows are those of the grid, whose row 0 is the heading.
