@@ -32,7 +32,7 @@ TEST_F(SystemDetailTest, EachControlProgramsTheItemThatItsHintNames)
         expectProgram(id, command);
     }
     Click(screen, 1104);
-    EXPECT_EQ(Apply(screen), Commands{"107S/001111/"});
+    expectProgram(1104, "107S/001111/");
 }
 
 TEST_F(SystemDetailTest, ALostLineIsReportedWithItsStep)

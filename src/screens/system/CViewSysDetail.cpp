@@ -7,15 +7,16 @@ namespace qvhr {
 
 namespace {
 
-// On this screen every control's id is also its item key.
+// On this screen a control's id is also its item key, unless it shares a program with the one before it.
 FormPart& List(FormSection& group, int control, TextId label, ItemId setting, TextRun entries)
 {
     return group.Combo({.control = control, .hint = control, .label = label}, Choice(setting, entries));
 }
 
-FormPart& Switch(FormSection& group, int control, TextId label, const Value& setting)
+FormPart& Switch(FormSection& group, int control, TextId label, const Value& setting, int hint = 0)
 {
-    return group.Check({.control = control, .hint = control, .label = label}, Flag(setting).AnyNonZero());
+    return group.Check({.control = control, .hint = hint != 0 ? hint : control, .label = label},
+                       Flag(setting).AnyNonZero());
 }
 
 void BuildTelephoneOptions(FormSection& column)
@@ -56,9 +57,11 @@ void BuildOtherOptions(FormSection& column)
     Switch(line, 1100, text::CoAccessRotation, item::CoAccessRotation).HiddenFor({1});
     Switch(line, 1101, text::IncomingReverse, item::IncomingReverse).HiddenFor({1});
 
+    // Both receivers are one program, and so one entry of the program list.
     auto& receivers = column.Group(text::DetailDtmfGroup);
-    Switch(receivers, 1103, text::DtmfReceivers[0], PlaceOf(item::DtmfReceiverCheck, 0));
-    Switch(receivers, 1104, text::DtmfReceivers[1], PlaceOf(item::DtmfReceiverCheck, 1));
+    constexpr int ReceiverCheck = 1103;
+    Switch(receivers, ReceiverCheck, text::DtmfReceivers[0], PlaceOf(item::DtmfReceiverCheck, 0));
+    Switch(receivers, 1104, text::DtmfReceivers[1], PlaceOf(item::DtmfReceiverCheck, 1), ReceiverCheck);
 }
 
 } // namespace
