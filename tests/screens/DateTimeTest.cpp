@@ -57,6 +57,20 @@ TEST_F(DateTimeTest, ATimeThatThePcsZoneSkipsIsKept)
 TEST_F(DateTimeTest, ALostLineIsReportedWithItsStep)
 {
     ExpectStepCodes<CViewSysDateTime>(0x9601, 0x9604, [](QWidget& screen) { Pick(screen, HalfDay, 1); });
+
+    // OK and Yes to Cancel's question have steps of their own, and keep the screen with its edit.
+    for (const auto& [button, step] : {std::pair<ScreenButton, StepCode>{OkButton, 0x9602}, {CancelButton, 0x9603}}) {
+        Connect({});
+        auto& screen = Open<CViewSysDateTime>();
+        Pick(screen, HalfDay, 1);
+        if (button == CancelButton)
+            AnswerMessage(DialogResult::Yes);
+        CutLineAtNextRequest();
+        Click(screen, button);
+        EXPECT_EQ(ReportedErrors(), (std::vector<ErrorPair>{{LineLost, step}}));
+        EXPECT_FALSE(screen.IsClosing());
+        EXPECT_EQ(screen.OnQueryUnchanged(), ScreenState::Changed);
+    }
 }
 
 TEST_F(DateTimeTest, OpensUnchangedEverywhere)
