@@ -114,8 +114,10 @@ TEST_F(SpeedDialTest, AFailedExportSaysWhyAndSparesTheOldFile)
     expectFailure("01069243");
 }
 
-TEST_F(SpeedDialTest, ALostLineIsReportedWithItsStep)
+TEST_F(SpeedDialTest, ReportsUnderItsOwnCodes)
 {
+    ExpectMessage("01209251");
+    CopyAndPaste(Open<CViewSpeedDial>(), {100, 0, 0}, {103, 1, 1});
     ExpectStepCodes<CViewSpeedDial>(0x9251, 0x9252, Typing({100, 0, 1}, "1"));
 }
 
