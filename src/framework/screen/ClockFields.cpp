@@ -7,6 +7,7 @@
 #include "framework/screen/Form.h"
 
 #include <QCalendarWidget>
+#include <QSpinBox>
 
 namespace qvhr {
 
@@ -22,6 +23,17 @@ QTime TimeIn(const ItemSet& record)
     return DecodeClockTime(record.Text(PlaceOf(item::DateTime, 0, field::Time))).value_or(QTime(0, 0));
 }
 
+// The calendar hides its year editor when the year is entered but leaves the keys with it, so that the calendar no
+// longer answers them until it is clicked.
+void KeepFocusAfterYearEdit(QCalendarWidget& calendar)
+{
+    for (QSpinBox* year : calendar.findChildren<QSpinBox*>())
+        QObject::connect(year, &QSpinBox::editingFinished, &calendar, [&calendar, year] {
+            if (year->hasFocus() && !year->isVisible())
+                calendar.setFocus(Qt::OtherFocusReason);
+        });
+}
+
 } // namespace
 
 QWidget& AddDatePicker(Form& form, FormSection& section, ControlSpec spec)
@@ -34,6 +46,7 @@ QWidget& AddDatePicker(Form& form, FormSection& section, ControlSpec spec)
     picker->setCalendarPopup(true);
     // A date is typed in the field. The calendar's own editor for that leaks when it is open as the window closes.
     picker->calendarWidget()->setDateEditEnabled(false);
+    KeepFocusAfterYearEdit(*picker->calendarWidget());
     picker->setAlignment(Qt::AlignRight);
     section.Custom(std::move(spec), picker, [&form, picker] {
         const QSignalBlocker silent(picker);
