@@ -45,6 +45,9 @@ TEST(SpeedDialCsvTest, ALineIsHeldToWhatThePbxTakes)
          {ImportNameCut.id, ImportDialCut.id}},
         {"07,A,-1[2", "A", "", {ImportDialBadStart.id, ImportDialBracketOpen.id}},
         {"07,A,1\n07,B,2", "A", "1", {ImportBadEntry.id}},
+        {"\xEF\xBB\xBF"
+         "07,A,1",
+         "A", "1"},
         {"No.,Name,Number\n100,A,1\n-7,A,1", "Old", "9", {ImportBadEntry.id, ImportBadEntry.id, ImportBadEntry.id}},
     };
     for (const auto& one : cases) {

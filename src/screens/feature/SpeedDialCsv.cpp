@@ -41,7 +41,10 @@ SpeedDialImport::SpeedDialImport(ItemSet& items, ModelCode model, char separator
 
 void SpeedDialImport::TakeLine(QByteArrayView line)
 {
-    ++m_line;
+    // A spreadsheet that saves in UTF-8 opens the file with a byte-order mark, which belongs to no field.
+    static constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
+    if (++m_line == 1 && line.startsWith(byteOrderMark))
+        line = line.sliced(byteOrderMark.size());
     const QByteArrayList fields = SplitDelimitedFields(line, m_separator);
     const std::optional<int> entry = ParseNumberText(fields.value(EntryField));
     const bool usable = entry && *entry < RecordCount(item::SpeedDialNumbers) && m_taken.insert(*entry).second;
