@@ -4,6 +4,7 @@
 #include "data/ItemTable.h"
 #include "framework/CAppSettings.h"
 #include "framework/ScreenCatalog.h"
+#include "framework/ScreenTable.h"
 #include "platform/Files.h"
 #include "print/device/PdfPrinter.h"
 #include "print/pages/PagePainter.h"
@@ -106,33 +107,59 @@ TEST_F(ShippedFormat, IsValidAndHoldsJustTheBuildersPages)
     EXPECT_EQ(used.size(), 81U);
 }
 
-TEST_F(ShippedFormat, EverySettingOfAModelIsPrintedAndNoTagOrTextIsUnknown)
+// The program numbers of each screen's settings on this PBX.
+std::map<ScreenNumber, QStringList> ProgramsOf(PbxVariant variant, const Console& console)
 {
-    for (ModelCode model = 0; model < ModelCount; ++model) {
-        SCOPED_TRACE(model);
-        const ItemSet defaults = DefaultItems(model);
-        std::map<ScreenNumber, QString> printed;
-        for (const PageBuilder& builder : AllPageBuilders()) {
-            for (const FilledCell& cell : CellsOf(builder, defaults, {model})) {
-                EXPECT_FALSE(cell.text.contains('%') || cell.text.contains("lng(") ||
-                             cell.text.contains("is not found"))
-                    << cell.text.toStdString();
-                printed[builder.screen] += cell.text;
-            }
-        }
-        // The voice mail ports are printed with DTMF integration only.
-        ItemSet withDtmf = defaults;
-        withDtmf.SetNumber(PlaceOf(item::VoiceMailDtmf), 1);
-        for (const FilledCell& cell : CellsOf(*FindPageBuilder(ScreenNumber::SysMain), withDtmf, {model}))
-            printed[ScreenNumber::SysMain] += cell.text;
+    std::map<ScreenNumber, QStringList> programs;
+    for (const ScreenCatalogEntry& entry : ExportCatalog(variant))
+        programs[entry.screen] << console.GetText(entry.label);
+    return programs;
+}
 
-        for (const ScreenCatalogEntry& entry : ExportCatalog({model})) {
-            // These pages name runs of program numbers, and the clock is not printed.
-            if (entry.screen == ScreenNumber::ARSRoutePlan || entry.screen == ScreenNumber::DISAAutoAttendant ||
-                entry.screen == ScreenNumber::SysDateTime)
-                continue;
-            const QString program = GetConsole().GetText(entry.label);
-            EXPECT_TRUE(printed[entry.screen].contains(program)) << program.toStdString();
+TEST_F(ShippedFormat, EachPbxGetsJustItsOwnSettingsAndNoTagOrTextIsUnknown)
+{
+    std::map<ScreenNumber, QStringList> anywhere;
+    for (ModelCode model = 0; model < ModelCount; ++model) {
+        for (const PbxType type : {PbxType::Base, PbxType::Larger}) {
+            for (const auto& [screen, programs] : ProgramsOf({model, type}, GetConsole()))
+                anywhere[screen] << programs;
+        }
+    }
+    for (auto& [screen, programs] : anywhere)
+        programs.removeDuplicates();
+
+    for (ModelCode model = 0; model < ModelCount; ++model) {
+        for (const PbxType type : {PbxType::Base, PbxType::Larger}) {
+            const PbxVariant variant{model, type};
+            SCOPED_TRACE(testing::Message() << "model " << model << ", type " << static_cast<int>(type));
+            const ItemSet defaults = DefaultItems(model);
+            std::map<ScreenNumber, QString> printed;
+            for (const PageBuilder& builder : AllPageBuilders()) {
+                for (const FilledCell& cell : CellsOf(builder, defaults, variant)) {
+                    EXPECT_FALSE(cell.text.contains('%') || cell.text.contains("lng(") ||
+                                 cell.text.contains("is not found"))
+                        << cell.text.toStdString();
+                    printed[builder.screen] += cell.text;
+                }
+            }
+            // The voice mail ports are printed with DTMF integration only.
+            ItemSet withDtmf = defaults;
+            withDtmf.SetNumber(PlaceOf(item::VoiceMailDtmf), 1);
+            for (const FilledCell& cell : CellsOf(*FindPageBuilder(ScreenNumber::SysMain), withDtmf, variant))
+                printed[ScreenNumber::SysMain] += cell.text;
+
+            const auto own = ProgramsOf(variant, GetConsole());
+            for (const auto& [screen, programs] : anywhere) {
+                // These pages name runs of program numbers, and the clock is not printed.
+                if (!IsOffered(screen, variant) || screen == ScreenNumber::ARSRoutePlan ||
+                    screen == ScreenNumber::DISAAutoAttendant || screen == ScreenNumber::SysDateTime)
+                    continue;
+                const QStringList& ofThisPbx = own.contains(screen) ? own.at(screen) : QStringList();
+                for (const QString& program : programs) {
+                    EXPECT_EQ(printed[screen].contains(program), ofThisPbx.contains(program))
+                        << "screen " << static_cast<int>(screen) << ' ' << program.toStdString();
+                }
+            }
         }
     }
 }
