@@ -98,6 +98,7 @@ TEST_F(TagRules, ValuesArePrintedByTheirRule)
          "Setting 3 Message 5"},
         {"DoorphoneRingingOpeners", {"%title", 0, 5, {1}}, {}, "Door opener 2"},
         {"DoorphoneOthers", {"%opentime", 4, 1}, {{PlaceOf(item::DoorOpenTime, 0), 7}}, "Setting 7"},
+        {"ExtGroup_M", {"%huntingtype", 3, 2}, {{PlaceOf(item::GroupHuntingType, 1), 1}}, "Setting 1"},
     };
     for (const TextCase& test : cases) {
         Set(test.settings);
@@ -144,6 +145,7 @@ TEST_F(TagRules, ABoxIsTickedByItsOwnValueAlone)
         {"ArsRoutePlan", {"%chk_billing", 3, 5, {2}}, PlaceOf(item::ArsItemisedBilling + 2, 5)},
         {"DoorphoneRingingOpeners", {"%chk_dp2night", 3, 0, {1}}, PlaceOf(item::DoorOpenerNight, 1, 1)},
         {"DoorphoneOthers", {"%chk_accesscode", 2, 2}, PlaceOf(item::DoorAccessCode, 1)},
+        {"ExtGroup", {"%chk_pickup", 3, 3}, PlaceOf(item::GroupPickup, 1)},
     };
     for (const BoxCase& test : cases) {
         for (const int value : {0, 1, 2}) {
