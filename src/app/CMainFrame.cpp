@@ -78,6 +78,8 @@ CMainFrame::CMainFrame(Console& console)
     connect(&console, &Console::WorkStateChanged, this, &CMainFrame::OnWorkStateChanged);
     connect(&console, &Console::LanguageChanged, this, &CMainFrame::RebuildMenus);
     connect(&console, &Console::LanguageChanged, this, &CMainFrame::UpdateNavigationFolders);
+    connect(&console, &Console::LanguageChanged, this,
+            [this] { setWindowTitle(m_console.GetText(text::ProgramName)); });
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &CMainFrame::OnCommitData, Qt::DirectConnection);
 }
 

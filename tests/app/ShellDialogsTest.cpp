@@ -14,8 +14,11 @@
 #include "platform/Keyboard.h"
 #include "tests/app/support/FrameFixture.h"
 #include "tests/support/Presentable.h"
+#include "tests/support/TemporaryHome.h"
 #include "tests/support/Wait.h"
 #include "texts/Common.h"
+
+#include <QDir>
 
 namespace qvhr::test {
 namespace {
@@ -193,6 +196,29 @@ TEST_F(ShellDialogsTest, ANewLanguageReachesEveryWindowAndKeepsUnsavedEdits)
     EXPECT_TRUE(m_frame->findChild<QTabBar*>("1000")->tabText(1).endsWith("Itemized Billing"));
     EXPECT_EQ(HoldRecall().currentIndex(), entry);
     EXPECT_EQ(GetConsole().Layout().LoadGridColumnWidths(ScreenNumber::UCD, 1), GridColumns{});
+}
+
+TEST_F(ShellDialogsTest, TheMainWindowIsRetitledInTheNewLanguage)
+{
+    const QByteArray british = ReadWholeFile(*ReadSetting(setting::LanguagePath) + "/BRITISH/Language.ini");
+    QByteArray spanish = british;
+    spanish.replace("10001,QV-HRA516 Maintenance Console\n", "10001,Consola de mantenimiento QV-HRA516\n");
+    for (const auto& [language, texts] :
+         {std::pair(Language::British, british), std::pair(Language::Spanish, spanish)}) {
+        const QString folder = HomePath("Language/") + LanguageName(language);
+        QDir().mkpath(folder);
+        WriteWholeFile(folder + "/Language.ini", texts);
+    }
+    WriteSetting(setting::LanguagePath, HomePath("Language"));
+    WriteSetting(setting::InstallLanguage, 6);
+    StartWithNewData();
+
+    ExpectDialog<CDlgChagneLanguage>([&](CDlgChagneLanguage& dialog) {
+        Control<QComboBox>(dialog, 1024).setCurrentText("Spanish");
+        Click(dialog, Ok);
+    });
+    Choose(Command::Language);
+    EXPECT_EQ(m_frame->windowTitle(), "Consola de mantenimiento QV-HRA516");
 }
 
 TEST_F(ShellDialogsTest, Gallery)
