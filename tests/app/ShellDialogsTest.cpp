@@ -29,6 +29,24 @@ using testing::Contains;
 constexpr int Ok = 1;
 constexpr int Cancel = 2;
 
+const QString SpanishTitle = "Consola de mantenimiento QV-HRA516";
+
+// Spanish beside British, the same texts but for the program's name; its help is left to the test.
+void InstallSpanish()
+{
+    const QByteArray british = ReadWholeFile(*ReadSetting(setting::LanguagePath) + "/BRITISH/Language.ini");
+    QByteArray spanish = british;
+    spanish.replace("10001,QV-HRA516 Maintenance Console\n", "10001," + SpanishTitle.toUtf8() + '\n');
+    for (const auto& [language, texts] :
+         {std::pair(Language::British, british), std::pair(Language::Spanish, spanish)}) {
+        const QString folder = HomePath("Language/") + LanguageName(language);
+        QDir().mkpath(folder);
+        WriteWholeFile(folder + "/Language.ini", texts);
+    }
+    WriteSetting(setting::LanguagePath, HomePath("Language"));
+    WriteSetting(setting::InstallLanguage, 6);
+}
+
 // Types with Ctrl and Alt held, then lets go.
 void TypeKeyword(QWidget& about, const QString& word, bool shift = true, bool capsLock = false)
 {
@@ -200,17 +218,14 @@ TEST_F(ShellDialogsTest, ANewLanguageReachesEveryWindowAndKeepsUnsavedEdits)
 
 TEST_F(ShellDialogsTest, TheMainWindowIsRetitledInTheNewLanguage)
 {
-    const QByteArray british = ReadWholeFile(*ReadSetting(setting::LanguagePath) + "/BRITISH/Language.ini");
-    QByteArray spanish = british;
-    spanish.replace("10001,QV-HRA516 Maintenance Console\n", "10001,Consola de mantenimiento QV-HRA516\n");
-    for (const auto& [language, texts] :
-         {std::pair(Language::British, british), std::pair(Language::Spanish, spanish)}) {
-        const QString folder = HomePath("Language/") + LanguageName(language);
+    InstallSpanish();
+    const QByteArray help = ReadWholeFile(*ReadSetting(setting::HelpPath) + "/BRITISH/Screenhelp.ini");
+    for (const Language language : {Language::British, Language::Spanish}) {
+        const QString folder = HomePath("Help/") + LanguageName(language);
         QDir().mkpath(folder);
-        WriteWholeFile(folder + "/Language.ini", texts);
+        WriteWholeFile(folder + "/Screenhelp.ini", help);
     }
-    WriteSetting(setting::LanguagePath, HomePath("Language"));
-    WriteSetting(setting::InstallLanguage, 6);
+    WriteSetting(setting::HelpPath, HomePath("Help"));
     StartWithNewData();
 
     ExpectDialog<CDlgChagneLanguage>([&](CDlgChagneLanguage& dialog) {
@@ -218,7 +233,24 @@ TEST_F(ShellDialogsTest, TheMainWindowIsRetitledInTheNewLanguage)
         Click(dialog, Ok);
     });
     Choose(Command::Language);
-    EXPECT_EQ(m_frame->windowTitle(), "Consola de mantenimiento QV-HRA516");
+    EXPECT_EQ(m_frame->windowTitle(), SpanishTitle);
+}
+
+TEST_F(ShellDialogsTest, ALanguageWithoutItsHelpIsRefusedSoThatTheNextStartFindsOne)
+{
+    InstallSpanish();
+    StartWithNewData();
+
+    ExpectDialog<CDlgChagneLanguage>([&](CDlgChagneLanguage& dialog) {
+        Control<QComboBox>(dialog, 1024).setCurrentText("Spanish");
+        Click(dialog, Ok);
+        EXPECT_EQ(GetConsole().GetLanguage(), Language::British);
+        Click(dialog, Cancel);
+    });
+    ExpectMessage("01212101");
+    Choose(Command::Language);
+    EXPECT_EQ(ReadSetting(setting::Language), static_cast<std::uint32_t>(Language::British));
+    EXPECT_NE(m_frame->windowTitle(), SpanishTitle);
 }
 
 TEST_F(ShellDialogsTest, Gallery)

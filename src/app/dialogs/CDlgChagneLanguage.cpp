@@ -1,6 +1,7 @@
 #include "app/dialogs/CDlgChagneLanguage.h"
 
 #include "framework/Console.h"
+#include "framework/HelpLauncher.h"
 #include "framework/Messages.h"
 #include "framework/ScreenLayoutFile.h"
 #include "texts/Shell.h"
@@ -61,8 +62,12 @@ CDlgChagneLanguage::CDlgChagneLanguage(Console& console) : DialogBase(console), 
 void CDlgChagneLanguage::OnOK()
 {
     const auto chosen = static_cast<Language>(m_languages->currentData().toUInt());
-    if (m_languages->currentIndex() >= 0 && chosen != m_console.GetLanguage()) {
-        if (!m_console.LoadLanguage(chosen)) {
+    const Language previous = m_console.GetLanguage();
+    if (m_languages->currentIndex() >= 0 && chosen != previous) {
+        // Without its help table the next start would fail, so such a language is as good as missing.
+        if (!m_console.LoadLanguage(chosen) || !m_console.Help().LoadScreenHelpTable()) {
+            if (m_console.GetLanguage() != previous)
+                m_console.LoadLanguage(previous);
             ShowError(m_console, text::LanguageNotLoaded, LoadFailed);
             return;
         }
