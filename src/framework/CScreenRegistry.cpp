@@ -93,6 +93,12 @@ void CScreenRegistry::CancelInnermost()
     if (m_dialogs.empty() || !std::exchange(m_dialogs.back().toBeCancelled, false))
         return;
     QDialog* dialog = m_dialogs.back().dialog;
+    // A question that the dialog asks by itself, such as whether to replace a file, would outlive it.
+    const QList<QDialog*> questions = dialog->findChildren<QDialog*>();
+    for (auto inner = questions.rbegin(); inner != questions.rend(); ++inner) {
+        if ((*inner)->isVisible())
+            (*inner)->reject();
+    }
     if (auto* own = qobject_cast<DialogBase*>(dialog))
         own->RequestClose();
     else

@@ -10,7 +10,10 @@
 #include <QBoxLayout>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 namespace qvhr::test {
 namespace {
@@ -107,6 +110,31 @@ TEST_F(DialogBaseTest, CancellingFromOutsideGoesInnermostFirst)
 
     EXPECT_EQ(Probe(console, DialogId::Workflow).DoModal(), DialogResult::Cancel);
     EXPECT_EQ(ended, QStringList({"file", "editor"}));
+}
+
+TEST_F(DialogBaseTest, ACancelledFileDialogTakesItsOwnQuestionAlong)
+{
+    Console& console = GetConsole();
+    WriteWholeFile(HomePath("site.qvd"), "kept");
+    bool questionLeft = false;
+    ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.findChild<QListView*>("listView")->clearSelection();
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(HomePath("site.qvd"));
+        // Whether to replace the file: the dialog asks it in a box of its own, in which the link goes.
+        QTimer::singleShot(0, &dialog, [&] {
+            QMessageBox* question = dialog.findChild<QMessageBox*>();
+            ASSERT_TRUE(question && question->isVisible());
+            console.Registry().CancelOpenDialogs(CancelMode::KeepOfflineDialogs);
+            QTimer::singleShot(std::chrono::milliseconds(200), question, [&questionLeft, question] {
+                questionLeft = true;
+                question->reject();
+            });
+        });
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(AskFileToSave(console, {.folder = HomePath()}), std::nullopt);
+    EXPECT_FALSE(questionLeft);
+    EXPECT_EQ(ReadWholeFile(HomePath("site.qvd")), "kept");
 }
 
 TEST_F(DialogBaseTest, PreferencesOutliveALostConnection)
