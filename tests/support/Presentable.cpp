@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -25,8 +26,22 @@ QStringList TextsOf(const QWidget& widget)
     return texts;
 }
 
+// A closed list shows its chosen entry in what is left beside the arrow, and cuts it short when that is too narrow.
+bool CutsItsEntry(const QComboBox& combo)
+{
+    if (combo.isEditable() || combo.currentText().isEmpty())
+        return false;
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    const QRect room =
+        combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    return room.width() < combo.fontMetrics().horizontalAdvance(combo.currentText());
+}
+
 bool IsClipped(const QWidget& widget)
 {
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget))
+        return CutsItsEntry(*combo);
     const auto* label = qobject_cast<const QLabel*>(&widget);
     if (label && label->wordWrap())
         return label->height() < label->heightForWidth(label->width());
@@ -44,7 +59,8 @@ void ExpectPagePresentable(QWidget& window, const QString& name)
                 << qPrintable(name) << ": " << qPrintable(text);
         }
         EXPECT_FALSE(widget->isVisible() && IsClipped(*widget))
-            << qPrintable(name) << " clips " << qPrintable(widget->property("text").toString());
+            << qPrintable(name) << " clips " << qPrintable(widget->property("text").toString())
+            << qPrintable(widget->property("currentText").toString());
     }
     if (const QString folder = qEnvironmentVariable("QVHR_GALLERY"); !folder.isEmpty()) {
         QDir(folder).mkpath(".");
