@@ -5,6 +5,7 @@
 #include "framework/CScreenManager.h"
 #include "framework/CScreenRegistry.h"
 #include "framework/ScreenTable.h"
+#include "screens/ScreenWithoutEditor.h"
 #include "tests/app/support/FrameFixture.h"
 #include "tests/framework/support/FormControls.h"
 #include "tests/support/TemporaryHome.h"
@@ -194,6 +195,18 @@ TEST_P(AllScreensTest, EditsSurviveTheOthersWritesAndANewLanguage)
         std::ranges::set_symmetric_difference(before[screen], after, std::back_inserter(differences));
         EXPECT_THAT(differences, testing::IsEmpty()) << "Screen " << ToInt(screen);
         OpenScreen(screen).Close();
+    }
+}
+
+TEST_P(AllScreensTest, OnlyAScreenWithSettingsOffersApply)
+{
+    StartConnected({.model = GetParam().model, .pbxType = GetParam().pbxType});
+    for (const ScreenNumber number : ListedScreens()) {
+        CViewFormBase& screen = OpenScreen(number);
+        const bool hasSettings = dynamic_cast<ScreenWithoutEditor*>(&screen) == nullptr;
+        EXPECT_EQ(screen.findChild<QAbstractButton*>(QString::number(Apply))->isEnabled(), hasSettings)
+            << "Screen " << ToInt(number);
+        screen.Close();
     }
 }
 

@@ -278,6 +278,8 @@ void CViewFormBase::BuildFrame()
     addButton(OkButton, text::Ok, "ok", &CViewFormBase::OnFormOk);
     addButton(CancelButton, text::Cancel, "cancel", &CViewFormBase::OnFormCancel);
     addButton(ApplyButton, text::Apply, "apply", &CViewFormBase::OnFormApply);
+    // A screen without settings has nothing that Apply could write; OK and Cancel still close it.
+    m_buttons.back().first->setEnabled(!m_spec.items.IsEmpty());
     buttons->addSpacing(GapBeforeHelp);
     addButton(HelpButton, text::Help, "help", &CViewFormBase::OnFormHelp);
     buttons->addStretch();
