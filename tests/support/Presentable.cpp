@@ -4,6 +4,7 @@
 #include "tests/support/Wait.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -23,6 +24,8 @@ QStringList TextsOf(const QWidget& widget)
         for (int index = 0; index < combo->count(); ++index)
             texts << combo->itemText(index);
     }
+    for (const QAction* action : widget.actions())
+        texts << action->text() << action->toolTip();
     return texts;
 }
 
