@@ -1,13 +1,9 @@
 #include "screens/system/CViewSysDateTime.h"
 #include "tests/screens/support/ScreenFixture.h"
 
-#include <QApplication>
-#include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QScopeGuard>
-#include <QSpinBox>
 #include <QTest>
-#include <QToolButton>
 
 namespace qvhr::test {
 namespace {
@@ -75,25 +71,6 @@ TEST_F(DateTimeTest, ALostLineIsReportedWithItsStep)
         EXPECT_FALSE(screen.IsClosing());
         EXPECT_EQ(screen.OnQueryUnchanged(), ScreenState::Changed);
     }
-}
-
-TEST_F(DateTimeTest, TheCalendarTakesTheKeysAgainOnceAYearIsEntered)
-{
-    auto& screen = Open<CViewSysDateTime>();
-    auto& picker = Control<QDateEdit>(screen, DatePicker);
-    picker.setFocus(Qt::TabFocusReason);
-    QTest::mouseClick(&picker, Qt::LeftButton, {}, {picker.width() - 4, picker.height() / 2});
-    QCalendarWidget& calendar = *picker.calendarWidget();
-    ASSERT_TRUE(calendar.isVisible());
-    QTest::mouseClick(calendar.findChild<QToolButton*>("qt_calendar_yearbutton"), Qt::LeftButton);
-    auto* year = calendar.findChild<QSpinBox*>("qt_calendar_yearedit");
-    ASSERT_TRUE(year->hasFocus());
-    QTest::keyClicks(year, "2030");
-    QTest::keyClick(year, Qt::Key_Return);
-    EXPECT_FALSE(year->isVisible());
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_TRUE(QApplication::focusWidget()->isVisible());
-    EXPECT_EQ(calendar.yearShown(), 2030);
 }
 
 TEST_F(DateTimeTest, OpensUnchangedEverywhere)

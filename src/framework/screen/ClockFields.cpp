@@ -1,13 +1,11 @@
 #include "framework/screen/ClockFields.h"
 
+#include "controls/DatePicker.h"
 #include "controls/DialTimeEdit.h"
 #include "controls/grid/CGridCellDateTime.h"
 #include "data/ClockText.h"
 #include "data/Items.h"
 #include "framework/screen/Form.h"
-
-#include <QCalendarWidget>
-#include <QSpinBox>
 
 namespace qvhr {
 
@@ -23,30 +21,15 @@ QTime TimeIn(const ItemSet& record)
     return DecodeClockTime(record.Text(PlaceOf(item::DateTime, 0, field::Time))).value_or(QTime(0, 0));
 }
 
-// The calendar hides its year editor when the year is entered but leaves the keys with it, so that the calendar no
-// longer answers them until it is clicked.
-void KeepFocusAfterYearEdit(QCalendarWidget& calendar)
-{
-    for (QSpinBox* year : calendar.findChildren<QSpinBox*>())
-        QObject::connect(year, &QSpinBox::editingFinished, &calendar, [&calendar, year] {
-            if (year->hasFocus() && !year->isVisible())
-                calendar.setFocus(Qt::OtherFocusReason);
-        });
-}
-
 } // namespace
 
 QWidget& AddDatePicker(Form& form, FormSection& section, ControlSpec spec)
 {
-    auto* picker = new QDateEdit;
+    auto* picker = new DatePicker;
     // In the PC's own zone some days have no midnight.
     picker->setTimeSpec(Qt::UTC);
     picker->setDisplayFormat(CGridCellDateTime::DateFormat.toString());
     picker->setDateRange({FirstClockYear, 1, 1}, {LastClockYear, 12, 31});
-    picker->setCalendarPopup(true);
-    // A date is typed in the field. The calendar's own editor for that leaks when it is open as the window closes.
-    picker->calendarWidget()->setDateEditEnabled(false);
-    KeepFocusAfterYearEdit(*picker->calendarWidget());
     picker->setAlignment(Qt::AlignRight);
     section.Custom(std::move(spec), picker, [&form, picker] {
         const QSignalBlocker silent(picker);
