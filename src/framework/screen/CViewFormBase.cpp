@@ -266,7 +266,8 @@ bool CViewFormBase::Confirm(const Label& question)
 void CViewFormBase::BuildFrame()
 {
     auto* buttons = new QHBoxLayout;
-    const auto addButton = [&](ControlId id, TextId caption, const char* icon, void (CViewFormBase::*action)()) {
+    const auto addButton = [&](ControlId id, TextId caption, const char* icon,
+                               void (CViewFormBase::*action)()) -> CImageButton& {
         auto* button = MakeControl<CImageButton>(id);
         button->SetBitmaps(Icon(icon));
         button->setAutoDefault(true);
@@ -274,12 +275,12 @@ void CViewFormBase::BuildFrame()
         connect(button, &CButtonEX::GotFocus, this, [this] { ShowItemHint(0); });
         buttons->addWidget(button);
         m_buttons.emplace_back(button, caption);
+        return *button;
     };
     addButton(OkButton, text::Ok, "ok", &CViewFormBase::OnFormOk);
     addButton(CancelButton, text::Cancel, "cancel", &CViewFormBase::OnFormCancel);
-    addButton(ApplyButton, text::Apply, "apply", &CViewFormBase::OnFormApply);
     // A screen without settings has nothing that Apply could write; OK and Cancel still close it.
-    m_buttons.back().first->setEnabled(!m_spec.items.IsEmpty());
+    addButton(ApplyButton, text::Apply, "apply", &CViewFormBase::OnFormApply).setEnabled(!m_spec.items.IsEmpty());
     buttons->addSpacing(GapBeforeHelp);
     addButton(HelpButton, text::Help, "help", &CViewFormBase::OnFormHelp);
     buttons->addStretch();
