@@ -1,5 +1,7 @@
 #include "controls/DatePicker.h"
 
+#include "controls/DateTimeTyping.h"
+
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QSpinBox>
@@ -14,6 +16,7 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
     // A date is typed in the field. The calendar's own editor for that leaks when it is open as the window closes.
     calendarWidget()->setDateEditEnabled(false);
     KeepKeysAfterYearEdit();
+    DateTimeTyping::Install(*this);
 }
 
 // The date edit opens its calendar only for a press on its arrow, so a key presses it.

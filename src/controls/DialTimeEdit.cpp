@@ -1,5 +1,6 @@
 #include "controls/DialTimeEdit.h"
 
+#include "controls/DateTimeTyping.h"
 #include "controls/grid/CGridCellDateTime.h"
 
 namespace qvhr {
@@ -11,6 +12,7 @@ DialTimeEdit::DialTimeEdit(QWidget* parent) : QTimeEdit(parent)
     setDisplayFormat(CGridCellDateTime::TimeFormat.toString());
     setTimeRange({1, 0}, {12, 59});
     setWrapping(true);
+    DateTimeTyping::Install(*this);
 }
 
 void DialTimeEdit::ShowTime(QTime timeOfDay)

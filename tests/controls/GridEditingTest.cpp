@@ -269,4 +269,17 @@ TEST_F(GridEdit, TimeIsEditedOnATwelveHourDial)
     EXPECT_EQ(grid.GetDateTimeCell(2, 2)->GetTime().time().toString(), "13:30:00");
 }
 
+TEST_F(GridEdit, ADateIsTypedWhole)
+{
+    grid.SetCellType(2, 2, CellType::DateTime);
+    CGridCellDateTime& cell = *grid.GetDateTimeCell(2, 2);
+    cell.Init(DateTimeStyle::Date);
+    cell.SetTime({{2026, 1, 15}, {9, 30}});
+    PressKey(grid, Qt::Key_F2);
+    TypeText(grid, "29/02/2024");
+    PressKey(grid, Qt::Key_Return);
+    EXPECT_EQ(cell.GetText(), "29/02/2024");
+    EXPECT_EQ(cell.GetTime(), QDateTime({2024, 2, 29}, {9, 30}));
+}
+
 } // namespace qvhr::test

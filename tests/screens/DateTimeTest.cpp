@@ -12,11 +12,17 @@ using DateTimeTest = ScreenFixture;
 
 enum { DatePicker = 1025, TimePicker = 1026, HalfDay = 1082 };
 
+// As the user types it, with the focus come by Tab.
+void TypeInto(QWidget& screen, int picker, const QString& keys)
+{
+    auto& edit = Control<QDateTimeEdit>(screen, picker);
+    edit.setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(&edit, keys);
+}
+
 void TypeTime(QWidget& screen, const QString& digits)
 {
-    auto& picker = Control<QTimeEdit>(screen, TimePicker);
-    picker.setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(&picker, digits);
+    TypeInto(screen, TimePicker, digits);
 }
 
 TEST_F(DateTimeTest, TheClockIsSentWithItsWeekdayAndTheChosenHalfOfTheDay)
@@ -33,6 +39,17 @@ TEST_F(DateTimeTest, TheClockIsSentWithItsWeekdayAndTheChosenHalfOfTheDay)
              Control<QDateEdit>(screen, DatePicker).setDate({2100, 1, 1});
          },
          {"000S/9912314,12051/"}},
+    });
+}
+
+TEST_F(DateTimeTest, ADateAndATimeAreTypedWhole)
+{
+    ExpectEdits<CViewSysDateTime>({
+        {[](QWidget& screen) {
+             TypeInto(screen, DatePicker, "29/02/2024");
+             TypeInto(screen, TimePicker, "03:05");
+         },
+         {"000S/2402294,03050/"}},
     });
 }
 

@@ -181,6 +181,27 @@ TEST_F(QuickSetupTest, WithEveryBoxClearOnlyClockAndPasswordAreWritten)
     EXPECT_THAT(RunToSuccess(), ElementsAre("000S/2403052,12070/", "002S/1234/"));
 }
 
+TEST_F(QuickSetupTest, TheClockIsTypedByKey)
+{
+    Connect();
+    m_clock.SetLocalTime({{2024, 3, 5}, {0, 7}});
+    On<Page1>(Clicking(Initialise));
+    On<Page2>(Clicking(ChangePlan));
+    On<Page3>(Clicking(ChangeExtensions));
+    On<Page4>([](QWidget& page) { Click(page, 1060); });
+    On<Page5>(
+        [](QWidget& page) {
+            for (const auto& [picker, keys] : {std::pair{1039, "29/02/2024"}, std::pair{1040, "03:05"}}) {
+                auto& edit = Control<QDateTimeEdit>(page, picker);
+                edit.setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(&edit, keys);
+            }
+            EnterPassword(page, "1234", "1234");
+        },
+        Finish);
+    EXPECT_THAT(RunToSuccess(), ElementsAre("000S/2402294,03050/", "002S/1234/"));
+}
+
 TEST_F(QuickSetupTest, WhatWasHeldBeforeAnInitialisationIsWrittenAgain)
 {
     Connect();

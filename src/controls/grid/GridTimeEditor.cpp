@@ -1,5 +1,6 @@
 #include "controls/grid/GridTimeEditor.h"
 
+#include "controls/DateTimeTyping.h"
 #include "controls/DialTimeEdit.h"
 
 namespace qvhr {
@@ -10,6 +11,7 @@ GridTimeEditor::GridTimeEditor(const CGridCellDateTime& cell, QWidget* parent)
     if (m_style == DateTimeStyle::Date) {
         m_edit = new QDateEdit(m_initialTime.date(), parent);
         m_edit->setDisplayFormat(CGridCellDateTime::DateFormat.toString());
+        DateTimeTyping::Install(*m_edit);
     } else {
         auto* dial = new DialTimeEdit(parent);
         dial->ShowTime(m_initialTime.time());

@@ -1,0 +1,249 @@
+#include "controls/DateTimeTyping.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <utility>
+
+namespace qvhr {
+
+namespace {
+
+// The day of that month, or the month's last day when it is shorter. Invalid when there is no such month.
+QDate DayOf(int year, int month, int day)
+{
+    const QDate first(year, month, 1);
+    if (!first.isValid() || day < 1 || day > 31)
+        return {};
+    return {year, month, std::min(day, first.daysInMonth())};
+}
+
+bool IsSeparator(QChar typed)
+{
+    return typed.isPunct() || typed.isSymbol();
+}
+
+} // namespace
+
+void DateTimeTyping::Install(QDateTimeEdit& edit)
+{
+    new DateTimeTyping(edit);
+}
+
+DateTimeTyping::DateTimeTyping(QDateTimeEdit& edit)
+    : QObject(&edit), m_edit(edit),
+      m_line(*edit.findChild<QLineEdit*>("qt_spinbox_lineedit", Qt::FindDirectChildrenOnly))
+{
+    m_edit.installEventFilter(this);
+    m_line.installEventFilter(this);
+    // A day kept for a longer month holds only while the value is what typing made it.
+    connect(&m_edit, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (!m_changing)
+            m_wantedDay = 0;
+    });
+}
+
+bool DateTimeTyping::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_edit && event->type() == QEvent::KeyPress)
+        return Key(*static_cast<QKeyEvent*>(event));
+    if (watched == &m_edit && event->type() == QEvent::FocusOut) {
+        Settle();
+        m_wantedDay = 0;
+    }
+    if (watched == &m_line && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        static_cast<QObject&>(m_line).event(event);
+        if (!m_line.hasSelectedText())
+            SelectFieldAt(m_line.cursorPosition());
+        return true;
+    }
+    return false;
+}
+
+bool DateTimeTyping::Key(const QKeyEvent& key)
+{
+    const QString typed = key.text();
+    const bool plain = !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (m_edit.isReadOnly() || !plain || typed.size() != 1 || Fields().size() != m_edit.sectionCount() ||
+        Largest(m_edit.currentSection()) == 0) {
+        Settle();
+        return false;
+    }
+    if (typed[0].isDigit()) {
+        Digit(typed[0]);
+        return true;
+    }
+    if (IsSeparator(typed[0])) {
+        Separator();
+        return true;
+    }
+    Settle();
+    return false;
+}
+
+void DateTimeTyping::Digit(QChar digit)
+{
+    const int field = m_edit.currentSectionIndex();
+    if (field != m_field)
+        m_digits.clear();
+    m_field = field;
+    m_movedOn = false;
+    m_digits += digit;
+    const QDateTimeEdit::Section section = m_edit.sectionAt(field);
+    const int number = m_digits.toInt();
+    if (m_digits.size() < Width(section) && number * 10 <= Largest(section))
+        return ShowPartly();
+    m_digits.clear();
+    if (Enter(section, number))
+        m_movedOn = MoveOn();
+}
+
+void DateTimeTyping::Separator()
+{
+    // The field was full and the caret has moved on already.
+    if (std::exchange(m_movedOn, false))
+        return;
+    const QString digits = std::exchange(m_digits, {});
+    if (digits.isEmpty() || Enter(m_edit.sectionAt(m_field), digits.toInt()))
+        MoveOn();
+    m_field = -1;
+}
+
+bool DateTimeTyping::Enter(QDateTimeEdit::Section section, int number)
+{
+    const QDateTime was = m_edit.dateTime();
+    QDate date = was.date();
+    QTime time = was.time();
+    const int day = m_wantedDay != 0 ? m_wantedDay : date.day();
+    switch (section) {
+    case QDateTimeEdit::DaySection:
+        date = DayOf(date.year(), date.month(), number);
+        break;
+    case QDateTimeEdit::MonthSection:
+        date = DayOf(date.year(), number, day);
+        break;
+    case QDateTimeEdit::YearSection:
+        date = DayOf(number, date.month(), day);
+        break;
+    case QDateTimeEdit::HourSection:
+        // An hour of the afternoon, or 0, is the same place on a clock face.
+        time = QTime(IsClockFace() ? (number + 11) % 12 + 1 : number, time.minute(), time.second());
+        break;
+    case QDateTimeEdit::MinuteSection:
+        time = QTime(time.hour(), number, time.second());
+        break;
+    default:
+        break;
+    }
+    QDateTime value = was;
+    value.setDate(date);
+    value.setTime(time);
+    const bool taken =
+        date.isValid() && time.isValid() && value >= m_edit.minimumDateTime() && value <= m_edit.maximumDateTime();
+    m_changing = true;
+    if (taken) {
+        if (section == QDateTimeEdit::DaySection)
+            m_wantedDay = number;
+        else if (section == QDateTimeEdit::MonthSection || section == QDateTimeEdit::YearSection)
+            m_wantedDay = day;
+        m_edit.setDateTime(value);
+    }
+    // Digits shown while the field was not full yet stay in the line until it is drawn anew.
+    const QString shown = m_edit.locale().toString(m_edit.dateTime(), m_edit.displayFormat());
+    if (m_line.text() != shown)
+        m_line.setText(shown);
+    m_changing = false;
+    m_edit.setSelectedSection(section);
+    return taken;
+}
+
+void DateTimeTyping::ShowPartly()
+{
+    const QList<Field> fields = Fields();
+    const Field field = fields[m_field];
+    QString text = m_line.text();
+    text.replace(field.start, field.length, m_digits);
+    // The edit would read a lone "0" as a whole month and draw it as "01"; the field is taken when it is full.
+    const QSignalBlocker quiet(m_line);
+    m_line.setText(text);
+    m_line.setSelection(field.start, m_digits.size());
+}
+
+void DateTimeTyping::SelectFieldAt(int position)
+{
+    const QList<Field> fields = Fields();
+    int index = 0;
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].start <= position)
+            index = i;
+    Settle();
+    if (index < m_edit.sectionCount())
+        m_edit.setSelectedSection(m_edit.sectionAt(index));
+}
+
+bool DateTimeTyping::MoveOn()
+{
+    const int next = m_edit.currentSectionIndex() + 1;
+    if (next >= m_edit.sectionCount()) {
+        m_edit.setSelectedSection(m_edit.currentSection());
+        return false;
+    }
+    m_edit.setSelectedSection(m_edit.sectionAt(next));
+    return true;
+}
+
+void DateTimeTyping::Settle()
+{
+    const QString digits = std::exchange(m_digits, {});
+    if (!digits.isEmpty())
+        Enter(m_edit.sectionAt(m_field), digits.toInt());
+    m_field = -1;
+    m_movedOn = false;
+}
+
+QList<DateTimeTyping::Field> DateTimeTyping::Fields() const
+{
+    QList<Field> fields;
+    const QString text = m_line.text();
+    for (int i = 0; i < text.size(); ++i) {
+        if (!text[i].isDigit())
+            continue;
+        if (fields.isEmpty() || fields.back().start + fields.back().length != i)
+            fields.append(Field{.start = i});
+        ++fields.back().length;
+    }
+    return fields;
+}
+
+int DateTimeTyping::Width(QDateTimeEdit::Section section) const
+{
+    return section == QDateTimeEdit::YearSection ? 4 : 2;
+}
+
+int DateTimeTyping::Largest(QDateTimeEdit::Section section) const
+{
+    switch (section) {
+    case QDateTimeEdit::DaySection:
+        return 31;
+    case QDateTimeEdit::MonthSection:
+        return 12;
+    case QDateTimeEdit::YearSection:
+        return 9999;
+    case QDateTimeEdit::HourSection:
+        return IsClockFace() ? 12 : 23;
+    case QDateTimeEdit::MinuteSection:
+        return 59;
+    default:
+        return 0;
+    }
+}
+
+bool DateTimeTyping::IsClockFace() const
+{
+    return m_edit.minimumTime().hour() >= 1 && m_edit.maximumTime().hour() <= 12;
+}
+
+} // namespace qvhr

@@ -1,0 +1,57 @@
+// Typing into a date or time field, as in any date picker: the digits fill the selected field and move on when it is
+// full, a separator moves to the next field, and a click selects the field under it. The edit's own parser cannot do
+// that: it lets a separator skip a field that was just entered, and it refuses a day beyond the shown month's length.
+#pragma once
+
+#include <QDateTimeEdit>
+#include <QObject>
+
+class QLineEdit;
+
+namespace qvhr {
+
+class DateTimeTyping : public QObject
+{
+public:
+    // Belongs to the edit. Every field of its format must be a number of fixed width ("dd", "MM", "yyyy", "hh", "mm").
+    static void Install(QDateTimeEdit& edit);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Field {
+        int start = 0;
+        int length = 0;
+    };
+
+    explicit DateTimeTyping(QDateTimeEdit& edit);
+
+    bool Key(const QKeyEvent& key);
+    void Digit(QChar digit);
+    void Separator();
+    // Takes a number for the field, unless it makes no date or time that the edit allows. Either way the field is
+    // drawn anew and selected.
+    bool Enter(QDateTimeEdit::Section section, int number);
+    void ShowPartly();
+    void SelectFieldAt(int position);
+    // Selects the next field; false on the last, which stays selected.
+    bool MoveOn();
+    // Takes the digits of a field that was left before it was full.
+    void Settle();
+
+    QList<Field> Fields() const;
+    int Width(QDateTimeEdit::Section section) const;
+    int Largest(QDateTimeEdit::Section section) const;
+    bool IsClockFace() const;
+
+    QDateTimeEdit& m_edit;
+    QLineEdit& m_line;
+    QString m_digits;        // typed into the current field, which is not full yet
+    int m_field = -1;        // that field's index
+    int m_wantedDay = 0;     // the day typed, kept while a shorter month is shown
+    bool m_movedOn = false;  // the last digit filled its field, so a separator now is already done
+    bool m_changing = false; // the value or the line is being changed by typing
+};
+
+} // namespace qvhr

@@ -1,0 +1,117 @@
+#include "controls/DatePicker.h"
+#include "controls/DialTimeEdit.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace qvhr::test {
+namespace {
+
+// The picker in an active window with a field after it, for the focus to leave to.
+template <class Picker>
+struct Window {
+    QWidget window;
+    Picker& picker = *new Picker(&window);
+    QLineEdit& after = *new QLineEdit(&window);
+
+    Window()
+    {
+        auto* layout = new QHBoxLayout(&window);
+        layout->addWidget(&picker);
+        layout->addWidget(&after);
+    }
+
+    void Show()
+    {
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        picker.setFocus(Qt::TabFocusReason);
+    }
+
+    void Leave()
+    {
+        after.setFocus(Qt::MouseFocusReason);
+        EXPECT_FALSE(picker.hasFocus());
+    }
+};
+
+// A date picker as the clock screens set it up, with the day selected as Tab leaves it.
+struct DateWindow : Window<DatePicker> {
+    explicit DateWindow(QDate shown)
+    {
+        picker.setDisplayFormat("dd/MM/yyyy");
+        picker.setDateRange({2000, 1, 1}, {2099, 12, 31});
+        picker.setDate(shown);
+        Show();
+        picker.setSelectedSection(QDateTimeEdit::DaySection);
+    }
+
+    QLineEdit& Line() const { return *picker.findChild<QLineEdit*>("qt_spinbox_lineedit"); }
+};
+
+TEST(DateTimeTyping, ADateIsTypedFieldByFieldAndStaysWhenTheFocusLeaves)
+{
+    struct Case {
+        QDate from;
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             // The day is kept through the shorter month until the year makes it a real date.
+             {{2026, 1, 15}, "29/02/2024", "29/02/2024"},
+             {{2026, 1, 15}, "29022024", "29/02/2024"},
+             {{2026, 1, 15}, "3/2/2024", "03/02/2024"},
+             {{2026, 2, 3}, "31", "28/02/2026"},
+             {{2026, 1, 31}, "/02/2028", "29/02/2028"},
+             // Neither a year outside the range nor a day 0 is taken; the field shows its value again.
+             {{2026, 1, 15}, "/01/1999", "15/01/2026"},
+             {{2026, 1, 15}, "00", "15/01/2026"},
+             {{2026, 1, 15}, "//20", "15/01/2026"},
+         }) {
+        DateWindow window(each.from);
+        QTest::keyClicks(&window.picker, each.typed);
+        window.Leave();
+        EXPECT_EQ(window.picker.text(), each.shown) << each.typed;
+        EXPECT_EQ(window.picker.date().toString("dd/MM/yyyy"), each.shown) << each.typed;
+    }
+}
+
+TEST(DateTimeTyping, AClickSelectsTheFieldUnderIt)
+{
+    DateWindow window({2026, 1, 15});
+    QLineEdit& line = window.Line();
+    for (const auto& [position, typed, shown] :
+         {std::tuple{4, "07", "15/07/2026"}, std::tuple{9, "2031", "15/07/2031"}, std::tuple{0, "4", "04/07/2031"}}) {
+        const int at = line.cursorPosition();
+        line.setCursorPosition(position);
+        const QPoint point = line.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        line.setCursorPosition(at);
+        QTest::mouseClick(&line, Qt::LeftButton, {}, point);
+        QTest::keyClicks(&window.picker, typed);
+        EXPECT_EQ(window.picker.text(), shown);
+    }
+    // A full day has moved on to the month, and the arrows still step the selected field.
+    QTest::keyClick(&window.picker, Qt::Key_Up);
+    EXPECT_EQ(window.picker.text(), "04/08/2031");
+}
+
+TEST(DateTimeTyping, ATimeIsTypedOverTheHourOnAClockFace)
+{
+    for (const auto& [typed, shown] :
+         {std::pair{"03:05", "03:05"}, std::pair{"3:5", "03:05"}, std::pair{"11:4", "11:04"},
+          std::pair{"1530", "03:30"}, std::pair{"00:10", "12:10"}}) {
+        Window<DialTimeEdit> window;
+        window.picker.setTime({10, 20});
+        window.Show();
+        QTest::keyClicks(&window.picker, typed);
+        window.Leave();
+        EXPECT_EQ(window.picker.text(), shown) << typed;
+        EXPECT_EQ(window.picker.time().toString("hh:mm"), shown) << typed;
+    }
+}
+
+} // namespace
+} // namespace qvhr::test
