@@ -28,7 +28,8 @@ constexpr int DialTypes = 3;
 constexpr int FlowControls = 2;
 constexpr std::array OfferedSpeeds{1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
 
-// Drops what a modem cannot dial, so that a pasted number keeps the rest.
+// Drops what a modem cannot dial, so that a pasted number keeps the rest. The caret is left where the last
+// character was dropped, for the user to see where the number was refused.
 class PhoneNumberFilter : public QValidator
 {
 public:
@@ -36,13 +37,14 @@ public:
 
     State validate(QString& text, int& caret) const override
     {
-        for (int index = static_cast<int>(text.size()) - 1; index >= 0; --index) {
-            if (QLatin1String("0123456789-, ").contains(text[index]))
-                continue;
-            text.remove(index, 1);
-            if (index < caret)
-                --caret;
+        QString kept;
+        for (const QChar character : std::as_const(text)) {
+            if (QLatin1String("0123456789-, ").contains(character))
+                kept += character;
+            else
+                caret = static_cast<int>(kept.size());
         }
+        text = kept;
         return Acceptable;
     }
 };

@@ -88,14 +88,20 @@ void CEditCtrlEx::FilterEdit(QString& edited, int& caret) const
     const qsizetype oldHeadLength = m_textBeforeEdit.size() - m_selectionBeforeEdit - tailLength;
     const QString oldHead = m_filter.Clean(m_textBeforeEdit.left(std::max<qsizetype>(0, oldHeadLength)));
     const QString head = m_filter.Clean(edited.left(caret));
-    edited = m_filter.Clean(edited);
+    const QString cleaned = m_filter.Clean(edited);
 
     // Only what this edit put in front of the caret gives way to the limit.
     const qsizetype inserted = head.size() - CommonPrefixLength(head, oldHead);
-    const qsizetype excess = m_filter.maxLength > 0 ? edited.size() - m_filter.maxLength : 0;
+    const qsizetype excess = m_filter.maxLength > 0 ? cleaned.size() - m_filter.maxLength : 0;
     const qsizetype cut = std::clamp<qsizetype>(excess, 0, inserted);
-    caret = static_cast<int>(head.size() - cut);
-    edited.remove(caret, cut);
+    const qsizetype cutFrom = head.size() - cut;
+
+    // A dropped character leaves the caret where it was, for the user to see where the text was refused. A change of
+    // case alone leaves the caret where the edit put it.
+    const qsizetype at = cleaned.size() == edited.size() ? head.size() : CommonPrefixLength(edited, cleaned);
+    caret = static_cast<int>(at > cutFrom ? std::max(cutFrom, at - cut) : at);
+    edited = cleaned;
+    edited.remove(cutFrom, cut);
 }
 
 void CEditCtrlEx::ShowSecret(bool editing)

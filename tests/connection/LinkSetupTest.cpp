@@ -44,6 +44,8 @@ TEST_F(LinkSetupTest, BothDialogsWriteTheExactFile)
 
     const CDlgSetupModemInfo modem(GetConsole(), m_settings);
     Control<QLineEdit>(modem, link_form::PhoneNumber).insert("(020) 12a3,-4");
+    // The caret stays where the last refused character was.
+    EXPECT_EQ(Control<QLineEdit>(modem, link_form::PhoneNumber).cursorPosition(), 6);
     Control<QPlainTextEdit>(modem, link_form::Comment).insertPlainText("Site\n" + QString(300, 'x'));
     Control<QComboBox>(modem, link_form::DialType).setCurrentIndex(2);
     Control<QComboBox>(modem, link_form::Speed).setCurrentText("19200");

@@ -62,9 +62,36 @@ TEST(CEditCtrlEx, FiltersTypingAndPastingBeforeAnyoneHearsOfIt)
     edit.setCursorPosition(1);
     Paste(edit, "2a3");
     EXPECT_EQ(edit.text(), "123P");
-    EXPECT_EQ(edit.cursorPosition(), 3);
     heard.removeAll("");
     EXPECT_EQ(heard, (QStringList{"1", "1P", "123P"}));
+}
+
+TEST(CEditCtrlEx, AFilteredPasteLeavesTheCaretWhereTheTextFirstLostACharacter)
+{
+    const struct {
+        CharMask mask;
+        QString text;
+        int caret;
+        QString pasted;
+        QString kept;
+        int caretAfter;
+    } cases[] = {
+        {CharMask::Digits, "", 0, "12a3", "123", 2},
+        {CharMask::Digits, "9", 1, "12a3", "9123", 3},
+        {CharMask::DialString, "1P", 1, "2a3", "123P", 2},
+        // Nothing was dropped: the caret stays after what came in, even where its case was changed.
+        {CharMask::Hex, "1", 0, "ab", "AB1", 2},
+        {CharMask::DialString, "12", 1, "p", "1P2", 2},
+    };
+    for (const auto& each : cases) {
+        CEditCtrlEx edit;
+        edit.SetMode(each.mask);
+        edit.setText(each.text);
+        edit.setCursorPosition(each.caret);
+        Paste(edit, each.pasted);
+        EXPECT_EQ(edit.text(), each.kept);
+        EXPECT_EQ(edit.cursorPosition(), each.caretAfter) << each.pasted.toStdString();
+    }
 }
 
 TEST(CEditCtrlEx, LimitsWhatIsEnteredButNeverCutsAStoredText)

@@ -42,6 +42,17 @@ TEST_F(GridEdit, TypingReplacesTheTextUnderMaskAndLength)
     QApplication::clipboard()->setText("12a*3");
     PressKey(grid, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Line()->text(), "123");
+    EXPECT_EQ(Line()->cursorPosition(), 2);
+}
+
+TEST_F(GridEdit, AFilteredPasteLeavesTheCaretWhereTheTextFirstChanged)
+{
+    grid.GetCell(2, 2)->SetCharMask(CharMask{0x3AD});
+    PressKey(grid, Qt::Key_F2);
+    QApplication::clipboard()->setText("9p-1x2f");
+    PressKey(grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Line()->text(), "9P-12F");
+    EXPECT_EQ(Line()->cursorPosition(), 1);
 }
 
 TEST_F(GridEdit, StoredTextThatBreaksTheRulesSurvivesAnIdleEdit)
