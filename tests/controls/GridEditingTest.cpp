@@ -278,6 +278,13 @@ TEST_F(GridEdit, TimeIsEditedOnATwelveHourDial)
     PressKey(grid, Qt::Key_Up);
     PressKey(grid, Qt::Key_Return);
     EXPECT_EQ(grid.GetDateTimeCell(2, 2)->GetTime().time().toString(), "13:30:00");
+
+    // Enter takes a minute that is not full yet.
+    MakeTime(2, 2, {15, 5});
+    grid.SelectCellAndFocus(2, 2);
+    TypeText(grid, "7:3");
+    PressKey(grid, Qt::Key_Return);
+    EXPECT_EQ(grid.GetDateTimeCell(2, 2)->GetTime().time().toString(), "19:03:00");
 }
 
 TEST_F(GridEdit, ADateIsTypedWhole)
