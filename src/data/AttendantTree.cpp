@@ -21,13 +21,16 @@ void Store(ItemSet& items, const AAPath& path, const AAEntry& entry)
     items.SetNumber(PlaceAt(path, field::MenuState), entry.state);
 }
 
-void ClearBelow(ItemSet& items, const AAPath& path)
+// A menu that goes takes its whole branch along; a new one empties only its own ten entries, since nothing deeper can
+// be reached until one of them becomes a menu in turn, and that one then empties its own.
+void ClearBelow(ItemSet& items, const AAPath& path, bool wholeBranch)
 {
     if (path.size() == AttendantLevels)
         return;
     for (const AAPath& below : PathsBelow(path)) {
         Store(items, below, {});
-        ClearBelow(items, below);
+        if (wholeBranch)
+            ClearBelow(items, below, wholeBranch);
     }
 }
 
@@ -68,7 +71,7 @@ void AssignEntry(ItemSet& items, const ItemSet& saved, const AAPath& path, AAKin
     if (wasMenu && isMenu)
         return;
     if (wasMenu || isMenu)
-        ClearBelow(items, path);
+        ClearBelow(items, path, wasMenu);
     Store(items, path, isMenu && OpensMenu(saved, path) ? EntryAt(saved, path) : AAEntry{kind, value});
 }
 

@@ -83,6 +83,22 @@ TEST(AttendantTree, AMenuTakesItsEntriesAlongAndGetsItsOwnStateBack)
     EXPECT_EQ(EntryAt(items, {2, 5}), AAEntry{});
 }
 
+TEST(AttendantTree, ANewMenuEmptiesOnlyItsOwnTenEntries)
+{
+    const ItemSet empty = AttendantMenuItems();
+    ItemSet items = empty;
+    AssignEntry(items, empty, {4}, AAKind::Menu, 0);
+    AssignEntry(items, empty, {4, 1}, AAKind::Menu, 0);
+    AssignEntry(items, empty, {4, 1, 2}, AAKind::Group, 5);
+    // The menu at 4 goes, but the PBX left its deeper entries in place.
+    items.SetNumber(PlaceOf(item::AttendantMenu, 4, field::Mode), 0);
+    items.SetNumber(PlaceOf(item::AttendantSubMenus + 4, 1, field::Mode), 1);
+
+    AssignEntry(items, empty, {4}, AAKind::Menu, 0);
+    EXPECT_EQ(EntryAt(items, {4, 1}), AAEntry{});
+    EXPECT_EQ(EntryAt(items, {4, 1, 2}), (AAEntry{AAKind::Group, 5, 0}));
+}
+
 TEST_F(DisaAttendantTest, EditsOnEveryLevelSendTheirCommands)
 {
     ConnectWithMenus();
