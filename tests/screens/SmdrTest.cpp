@@ -78,6 +78,21 @@ TEST_F(SmdrTest, OkAndCancelHaveTheirOwnCodesAndLeadToTheField)
     }
 }
 
+// The other rules wait for the user's own OK or Apply.
+TEST_F(SmdrTest, OnlyAShortPageCountsAsUnfitWhenTheConsoleAsks)
+{
+    const std::tuple<std::function<void(QWidget&)>, ScreenState> cases[] = {
+        {Page("3", "0"), ScreenState::Invalid},
+        {Page("10", "7"), ScreenState::Changed},
+        {Format(1, 2, 0), ScreenState::Changed},
+    };
+    for (const auto& [edit, state] : cases) {
+        auto& screen = Open<CViewSysSMDR>();
+        edit(screen);
+        EXPECT_EQ(screen.OnQueryUnchanged(), state);
+    }
+}
+
 TEST_F(SmdrTest, ALanguageOfAnotherModelKeepsTheScreenShut)
 {
     Console& console = Connect({.model = 0});

@@ -120,10 +120,13 @@ bool CViewFormBase::OnExternalOkApply(Commit commit)
 
 ScreenState CViewFormBase::OnQueryUnchanged()
 {
-    const ScreenState state = StateFor(Checks::OnQuery);
-    if (state == ScreenState::Invalid)
-        PointAt(Check(Outgoing()).value());
-    return state;
+    m_form->EndEditing();
+    const ItemSet outgoing = Outgoing();
+    if (const auto objection = CheckOnQuery(outgoing)) {
+        PointAt(*objection);
+        return ScreenState::Invalid;
+    }
+    return outgoing == m_snapshot ? ScreenState::Unchanged : ScreenState::Changed;
 }
 
 void CViewFormBase::OnReactivate(int itemKey)
@@ -345,6 +348,11 @@ bool CViewFormBase::Save(Commit commit)
         return false;
     m_form->Change([&](ItemSet& record) { record = outgoing; });
     return true;
+}
+
+std::optional<Objection> CViewFormBase::CheckOnQuery(const ItemSet& outgoing) const
+{
+    return Examine(outgoing, Checks::OnQuery);
 }
 
 std::optional<Objection> CViewFormBase::Examine(const ItemSet& outgoing, Checks occasion) const

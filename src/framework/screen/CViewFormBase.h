@@ -69,6 +69,9 @@ protected:
     // Works out what follows from the edits, in the copy that is compared, checked and written.
     virtual void Gather(ItemSet&) const {}
     virtual std::optional<Objection> Check(const ItemSet&) const { return std::nullopt; }
+    // What makes the screen count as unfit to be written when the console asks; by default the rules, as far as the
+    // ScreenSpec applies them to unchanged data.
+    virtual std::optional<Objection> CheckOnQuery(const ItemSet& outgoing) const;
     // Last questions and side effects. The screen adopts the copy only when it has been written; false stops.
     virtual bool BeforeWrite(ItemSet&, Commit) { return true; }
     // What the open screens are told after a write, where ScreenSpec::announces does not say it all.

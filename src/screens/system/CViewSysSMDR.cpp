@@ -106,13 +106,22 @@ void CViewSysSMDR::Build(FormSection& form)
 
 std::optional<Objection> CViewSysSMDR::Check(const ItemSet& outgoing) const
 {
-    const int pageLength = outgoing.Number(Page(field::PageLength));
     if (!CheckSerialFormat(outgoing))
         return Objection{text::SmdrPortFormatRefused, {0x01209A01, 0x01209A07, 0x01209A04}, Port(field::WordLength)};
-    if (pageLength < ShortestPage)
-        return Objection{text::SmdrPageTooShort, {0x01209A02, 0x01209A08, 0x01209A05}, Page(field::PageLength)};
+    if (auto tooShort = CheckOnQuery(outgoing))
+        return tooShort;
+    const int pageLength = outgoing.Number(Page(field::PageLength));
     if (pageLength - outgoing.Number(Page(field::SkipPerforation)) < ShortestPage)
         return Objection{text::SmdrPageTooShort, {0x01209A03, 0x01209A09, 0x01209A06}, Page(field::SkipPerforation)};
+    return std::nullopt;
+}
+
+// Whether they were read so or typed, too few lines to print on keep the console from writing all screens; the other
+// rules wait for the user's own OK or Apply.
+std::optional<Objection> CViewSysSMDR::CheckOnQuery(const ItemSet& outgoing) const
+{
+    if (outgoing.Number(Page(field::PageLength)) < ShortestPage)
+        return Objection{text::SmdrPageTooShort, {0x01209A02, 0x01209A08, 0x01209A05}, Page(field::PageLength)};
     return std::nullopt;
 }
 

@@ -14,6 +14,7 @@ private:
     bool Accept(ItemSet& items) override;
     void Build(FormSection& form) override;
     std::optional<Objection> Check(const ItemSet& outgoing) const override;
+    std::optional<Objection> CheckOnQuery(const ItemSet& outgoing) const override;
 };
 
 } // namespace qvhr
