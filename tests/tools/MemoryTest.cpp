@@ -132,6 +132,23 @@ TEST_F(MemoryTest, WritesTheWritableBytesAndSavesTheDump)
     EXPECT_FALSE(QFile::exists(HomePath("full.txt")));
 }
 
+TEST_F(MemoryTest, ARefusedRangeLeavesTheDumpOnViewButNotToBeWritten)
+{
+    Run([this](CDlgMemory& dialog) {
+        ReadRange(dialog, "1F1", "12");
+        TakeRequests();
+        auto& grid = Control<CGridControl>(dialog, Grid);
+        ExpectMessage("01013610");
+        ReadRange(dialog, "FFFFFF", "2");
+        EXPECT_EQ(grid.GetRowCount(), 3);
+        EXPECT_EQ(grid.GetItemText(1, 1), "F1");
+        EXPECT_FALSE(grid.IsCellEditable(1, 1));
+        EXPECT_FALSE(Control(dialog, Save).isEnabled());
+        EXPECT_TRUE(TakeRequests().empty());
+        Click(dialog, Close);
+    });
+}
+
 TEST_F(MemoryTest, AFailedAnswerEndsTheDialog)
 {
     const struct {

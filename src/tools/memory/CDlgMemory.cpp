@@ -150,19 +150,22 @@ void CDlgMemory::UpdateControls()
 void CDlgMemory::OnRead()
 {
     m_grid->CancelEditing();
-    m_grid->SetRange(0, 0);
+    // A range that is refused leaves the last dump on view, but no longer to be edited, written or saved.
+    m_access.clear();
+    m_blocks.clear();
     m_dump = Dump::Incomplete;
     UpdateControls();
 
     bool isNumber = false;
-    m_first = m_address->text().toUInt(&isNumber, 16);
+    const std::uint32_t first = m_address->text().toUInt(&isNumber, 16);
     const int size = m_size->text().toUShort(nullptr, 16);
-    const std::int64_t last = std::int64_t{m_first} + size - 1;
-    if (!isNumber || m_first > LastMemoryAddress)
+    const std::int64_t last = std::int64_t{first} + size - 1;
+    if (!isNumber || first > LastMemoryAddress)
         return RefuseRange(text::ValueOutOfRange, BadAddress);
     if (last < 0 || last > LastMemoryAddress)
         return RefuseRange(text::ValueOutOfRange, BadSize);
 
+    m_first = first;
     m_grid->SetRange(m_first, size);
     m_access = m_map.AccessOf(m_first, size);
     m_blocks = CutIntoBlocks(size, [this](int offset) { return IsReadable(m_access[offset]); });
