@@ -11,6 +11,8 @@
 #include "tests/support/Wait.h"
 #include "texts/Common.h"
 
+#include <QMenuBar>
+
 namespace qvhr::test {
 namespace {
 
@@ -160,6 +162,30 @@ TEST_F(ScreenWindowsTest, TheFirstScreenOpensMaximisedUntilTheUserHasSizedIt)
 
     Choose(Command::Tile);
     EXPECT_EQ(OpenWindow(CODetail).y(), OpenWindow(TRSClass).height());
+}
+
+TEST_F(ScreenWindowsTest, TheCascadeStartsAgainBeforeItLeavesTheRoomBelowTheMenus)
+{
+    CMainFrame& frame = StartWithNewData();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    // Room for seven steps and most of an eighth below the menus, but eight with them.
+    const int height = 7 * 70 + 69 + frame.menuBar()->height();
+    frame.resize(frame.width(), height);
+    Settle();
+    ASSERT_EQ(frame.height(), height);
+
+    std::vector<QPoint> positions;
+    for (const ScreenNumber screen : AllScreens()) {
+        if (screen == PayTone || !qvhr::IsOffered(screen, GetConsole().Variant()))
+            continue;
+        QMdiSubWindow& window = OpenWindow(screen);
+        window.showNormal();
+        positions.push_back(window.pos());
+        if (positions.size() == 9)
+            break;
+    }
+    EXPECT_EQ(positions[7], QPoint(154, 154));
+    EXPECT_EQ(positions[8], QPoint(0, 0));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "framework/Console.h"
 #include "framework/screen/CViewFormBase.h"
 
+#include <QMainWindow>
 #include <QMdiArea>
 
 #include <algorithm>
@@ -55,9 +56,18 @@ QPoint ScreenWindows::NextCascadePosition()
     constexpr int Step = 22;
     constexpr int HeightPerStep = 70;
     constexpr int LargestIndex = 10;
-    if (m_cascadeIndex > std::min(m_area.window()->height() / HeightPerStep, LargestIndex))
+    if (m_cascadeIndex > std::min(FrameClientHeight() / HeightPerStep, LargestIndex))
         m_cascadeIndex = 0;
     return QPoint(Step, Step) * m_cascadeIndex++;
+}
+
+// The main window below its menu bar: the bars and the screens' area, which the cascade is to stay within.
+int ScreenWindows::FrameClientHeight() const
+{
+    const QWidget& frame = *m_area.window();
+    const auto* main = qobject_cast<const QMainWindow*>(&frame);
+    const QWidget* menu = main ? main->menuWidget() : nullptr;
+    return frame.height() - (menu && menu->isVisible() ? menu->height() : 0);
 }
 
 void ScreenWindows::OnActivated(QMdiSubWindow* window)

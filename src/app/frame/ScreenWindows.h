@@ -28,6 +28,7 @@ signals:
 private:
     void OpenScreenWindow(ScreenNumber screen, int itemKey);
     QPoint NextCascadePosition();
+    int FrameClientHeight() const;
     void OnActivated(QMdiSubWindow* window);
 
     Console& m_console;
