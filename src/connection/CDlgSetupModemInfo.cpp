@@ -34,6 +34,8 @@ CDlgSetupModemInfo::CDlgSetupModemInfo(Console& console, LinkSettings& settings)
 {
     SetCaption(text::ModemCaption);
     SetHelpId(HelpPage);
+    // A stored speed that the list lacks is shown as no speed at all, not as one that was never chosen.
+    m_form->ClearSpeedChoice();
     m_form->ShowModemSettings(settings.modem);
     LayOut(m_form, m_form->HasPorts(), {{text::ModemOk}, {text::ModemCancel}, {text::ModemHelp}});
 }

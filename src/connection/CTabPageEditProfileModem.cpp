@@ -132,6 +132,11 @@ void CTabPageEditProfileModem::ShowModemSettings(const ModemLinkParams& modem)
         SelectEntry(*m_speeds, QString::number(LinkSpeeds[modem.line.speed.value]));
 }
 
+void CTabPageEditProfileModem::ClearSpeedChoice()
+{
+    m_speeds->setCurrentIndex(-1);
+}
+
 ModemLinkParams CTabPageEditProfileModem::GetModemSettings() const
 {
     ModemLinkParams modem{.line = DefaultModemLine()};
@@ -142,7 +147,8 @@ ModemLinkParams CTabPageEditProfileModem::GetModemSettings() const
     modem.dialMode.value = static_cast<std::uint8_t>(m_dialType->currentIndex());
     if (HasPorts())
         modem.line.port = m_console.ToBytes(m_ports->currentText());
-    modem.line.speed.value = SpeedCodeOf(m_speeds->currentText().toInt());
+    if (m_speeds->currentIndex() >= 0)
+        modem.line.speed.value = SpeedCodeOf(m_speeds->currentText().toInt());
     modem.line.flowControl.value = static_cast<std::uint8_t>(m_flowControl->currentIndex());
     return modem;
 }

@@ -34,6 +34,9 @@ public:
 
     bool HasPorts() const;
     void ShowModemSettings(const ModemLinkParams& modem);
+    // Leaves the speed list without a choice until a stored speed that it offers is shown.
+    void ClearSpeedChoice();
+    // Without a chosen speed the modem line keeps its default speed.
     ModemLinkParams GetModemSettings() const;
 
 private:

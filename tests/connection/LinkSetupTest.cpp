@@ -74,7 +74,9 @@ TEST_F(LinkSetupTest, StoredChoicesAreFoundExactly)
 
     const CDlgSetupModemInfo modem(GetConsole(), m_settings);
     EXPECT_EQ(Control<QComboBox>(modem, link_form::Port).currentText(), "COM10");
-    EXPECT_EQ(Control<QComboBox>(modem, link_form::Speed).currentText(), "115200");
+    EXPECT_EQ(Control<QComboBox>(modem, link_form::Speed).currentIndex(), -1);
+    Click(modem, OkButton);
+    EXPECT_EQ(m_settings.modem.line.speed.value, SpeedCodeOf(115200));
 }
 
 TEST_F(LinkSetupTest, AFailedSaveIsShownAndChangesNothing)
