@@ -3,7 +3,9 @@
 #include "base/DelimitedFields.h"
 #include "framework/CScreenRegistry.h"
 #include "framework/Console.h"
+#include "framework/Messages.h"
 #include "platform/Files.h"
+#include "texts/Shell.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -12,7 +14,8 @@ namespace qvhr {
 
 namespace {
 constexpr int IndexPage = 1;
-}
+constexpr MessageCode PageNotShown{0x012F6103};
+} // namespace
 
 bool HelpLauncher::LoadScreenHelpTable()
 {
@@ -42,8 +45,14 @@ QString HelpLauncher::GetScreenHelpFile(int helpId)
 
 void HelpLauncher::ShowHelpPage(int helpId)
 {
-    if (const QString path = GetScreenHelpFile(helpId); !path.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const QString path = GetScreenHelpFile(helpId);
+    if (!path.isEmpty() && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        ReportNotShown(path);
+}
+
+void HelpLauncher::ReportNotShown(const QString& path)
+{
+    ShowWarning(m_console, m_console.Format(text::HelpNotShown, QDir::toNativeSeparators(path)), PageNotShown);
 }
 
 void HelpLauncher::ShowHelpIndex()

@@ -12,7 +12,7 @@ class Console;
 class HelpLauncher
 {
 public:
-    explicit HelpLauncher(const Console& console) : m_console(console) {}
+    explicit HelpLauncher(Console& console) : m_console(console) {}
 
     // False when the file cannot be opened. The table follows a change of the language by itself.
     bool LoadScreenHelpTable();
@@ -23,9 +23,11 @@ public:
 
     void ShowHelpPage(int helpId);
     void ShowHelpIndex();
+    // Names the page, so that the user can open it by hand.
+    void ReportNotShown(const QString& path);
 
 private:
-    const Console& m_console;
+    Console& m_console;
     QString m_folder;
     std::map<int, QString> m_pages;
 };
