@@ -232,7 +232,7 @@ void CMainFrame::OnWorkStateChanged()
 void CMainFrame::OnProgramList()
 {
     if (!m_programList)
-        m_programList = std::make_unique<CDlgProgramList>(m_console);
+        m_programList = std::make_unique<CDlgProgramList>(m_console, this);
     m_programList->showNormal();
     m_programList->raise();
     m_programList->activateWindow();

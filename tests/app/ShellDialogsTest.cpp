@@ -135,6 +135,8 @@ TEST_F(ShellDialogsTest, TheProgramListFindsASettingAndJumpsToIt)
     Click(list, 1083);
     ASSERT_TRUE(IsOpen(ScreenNumber::SysTimers));
     EXPECT_TRUE(Control<QLabel>(*m_frame, 1013).text().endsWith(title));
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(list.windowHandle()->transientParent(), m_frame->windowHandle()) << "it stays in front of the screens";
 
     list.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
@@ -260,7 +262,7 @@ TEST_F(ShellDialogsTest, Gallery)
     present(CAboutDlg(GetConsole()), "CAboutDlg");
     present(CDlgAddInfo(GetConsole()), "CDlgAddInfo");
     present(CDlgChagneLanguage(GetConsole()), "CDlgChagneLanguage");
-    present(CDlgProgramList(GetConsole()), "CDlgProgramList");
+    present(CDlgProgramList(GetConsole(), nullptr), "CDlgProgramList");
     present(CDlgScreenCustomize(GetConsole()), "CDlgScreenCustomize");
 }
 

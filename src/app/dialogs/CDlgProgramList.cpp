@@ -42,9 +42,9 @@ constexpr QSize DialogSize(520, 620);
 
 } // namespace
 
-CDlgProgramList::CDlgProgramList(Console& console)
-    : m_console(console), m_all(new ProgramGrid(console, AllGrid)), m_hits(new ProgramGrid(console, HitGrid)),
-      m_keyword(new CEditCtrlEx)
+CDlgProgramList::CDlgProgramList(Console& console, QWidget* mainWindow)
+    : QDialog(mainWindow), m_console(console), m_all(new ProgramGrid(console, AllGrid)),
+      m_hits(new ProgramGrid(console, HitGrid)), m_keyword(new CEditCtrlEx)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowIcon(Icon("program-list"));

@@ -20,8 +20,8 @@ class ProgramGrid;
 class CDlgProgramList : public QDialog
 {
 public:
-    // A window of its own: one that belonged to the main window would cover the screen that it opens.
-    explicit CDlgProgramList(Console& console);
+    // A modeless window of the main window, so that the screens that it opens come up behind it.
+    CDlgProgramList(Console& console, QWidget* mainWindow);
 
 protected:
     void showEvent(QShowEvent* event) override;
