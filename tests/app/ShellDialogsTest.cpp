@@ -13,6 +13,7 @@
 #include "framework/ScreenTable.h"
 #include "platform/Keyboard.h"
 #include "tests/app/support/FrameFixture.h"
+#include "tests/controls/support/GridInput.h"
 #include "tests/support/Presentable.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/Wait.h"
@@ -151,6 +152,26 @@ TEST_F(ShellDialogsTest, TheProgramListFindsASettingAndJumpsToIt)
     EXPECT_FALSE(Control(list, 1083).isEnabled());
     Choose(Command::Close);
     EXPECT_TRUE(list.isHidden());
+}
+
+TEST_F(ShellDialogsTest, EscapeInEitherListOfTheProgramListClosesIt)
+{
+    StartWithNewData();
+    for (const bool search : {true, false}) {
+        Choose(Command::ProgramList);
+        QWidget& list = *QApplication::activeWindow();
+        ASSERT_EQ(list.windowTitle(), "Program List");
+        auto& grid = Control<ProgramGrid>(list, search ? 101 : 100);
+        if (search) {
+            TypeInto(list, 1157, "time");
+            QTest::keyClick(&Control(list, 1157), Qt::Key_Return);
+        } else {
+            ClickCell(grid, 3, 1);
+        }
+        ASSERT_TRUE(grid.hasFocus());
+        QTest::keyClick(&grid, Qt::Key_Escape);
+        EXPECT_TRUE(list.isHidden()) << (search ? "after a search" : "after a click");
+    }
 }
 
 TEST_F(ShellDialogsTest, CustomiseTicksFollowTheirGroupsAndAreKeptOnOkAlone)

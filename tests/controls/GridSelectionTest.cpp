@@ -39,7 +39,8 @@ TEST_F(GridSelecting, KeysMoveTheOneSelectedCell)
         EXPECT_TRUE(grid.IsCellVisible(each.to.row, each.to.column));
     }
     PressKey(grid, Qt::Key_Escape);
-    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.isVisible()) << "Escape goes on to the dialog, which cancels";
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 TEST_F(GridSelecting, NotifiesAroundEachMove)

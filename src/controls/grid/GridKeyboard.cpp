@@ -102,7 +102,9 @@ bool GridKeyboard::Command(const QKeyEvent& key)
     if (IsTab(key)) {
         Tab(key.key() == Qt::Key_Tab && !Holds(key, Qt::ShiftModifier));
     } else if (key.key() == Qt::Key_Escape) {
+        // The key goes on to the window: in a dialog it cancels.
         m_grid.ClearMarkedRange();
+        return false;
     } else if (copiesRows && key.matches(QKeySequence::Copy)) {
         return m_grid.CopyMarkedRow();
     } else if (copiesRows && key.matches(QKeySequence::Paste)) {
