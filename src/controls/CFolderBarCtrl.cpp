@@ -394,11 +394,12 @@ QString CFolderBarCtrl::ClippedTextAt(QPoint point) const
 {
     const FolderBarLayout layout = Layout();
     const FolderBarHit hit = layout.HitTest(point);
-    QString text;
-    if (hit.part == FolderBarHit::Header)
-        text = m_folders[hit.index].text;
-    else if (hit.part == FolderBarHit::Item && m_view.smallIcons)
-        text = m_folders[m_view.folder].items[hit.index].text;
+    if (hit.part == FolderBarHit::Item && m_view.smallIcons) {
+        // A label on one line is cut where its place ends.
+        const QString& text = m_folders[m_view.folder].items[hit.index].text;
+        return fontMetrics().horizontalAdvance(text) > layout.items[hit.index].label.width() ? text : QString();
+    }
+    const QString text = hit.part == FolderBarHit::Header ? m_folders[hit.index].text : QString();
     constexpr int IconAndMargins = 31;
     return fontMetrics().horizontalAdvance(text) > width() - IconAndMargins ? text : QString();
 }

@@ -27,7 +27,8 @@ FolderBarLayout::ItemPlace PlaceSmall(const QString& text, int top, int width, c
     const QRect icon(SmallIconIndent, top + (height - SmallIconSide) / 2, SmallIconSide, SmallIconSide);
     const int left = SmallIconIndent + SmallIconSide + SmallLabelGap;
     const QRect label(left, top, std::min(font.horizontalAdvance(text) + 2, width - left), height);
-    return {icon.united(label), icon, label};
+    // The whole row is the item, so that a click beside a short label is not lost.
+    return {QRect(0, top, width, height), icon, label};
 }
 
 FolderBarLayout::ItemPlace PlaceLarge(const QString& text, int top, int width, const QFontMetrics& font)
@@ -100,7 +101,8 @@ FolderBarHit FolderBarLayout::HitTest(QPoint point) const
         // The gap between icon and label belongs to the item, or a press that slips into it would start a drag.
         const ItemPlace& place = items[index];
         const QRect iconAndGap = place.icon.adjusted(0, 0, SmallLabelGap, LargeLabelGap);
-        if (iconAndGap.contains(point) || place.label.contains(point))
+        const bool isRow = labelFlags == SmallLabelFlags;
+        if ((isRow && place.whole.contains(point)) || iconAndGap.contains(point) || place.label.contains(point))
             return {FolderBarHit::Item, index};
     }
     return {};

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <gmock/gmock.h>
 
 namespace qvhr::test {
@@ -88,6 +89,28 @@ TEST_F(FolderBar, AClickOpensAFolderOrChoosesAnItem)
         Settle();
         return bar.findChildren<QWidget*>().isEmpty();
     })) << "the animation must uncover the bar again";
+}
+
+TEST_F(FolderBar, InSmallIconsTheWholeRowOfAnItemAnswersAndACutLabelShowsInFull)
+{
+    const QString cut = "3.A label far too long for the bar";
+    bar.SetSmallIconView(true);
+    bar.SetItemText(0, 2, cut);
+    const auto tipAt = [this](QPoint point) {
+        QHelpEvent event(QEvent::ToolTip, point, bar.mapToGlobal(point));
+        QApplication::sendEvent(&bar, &event);
+        return QToolTip::text();
+    };
+    std::vector<std::pair<int, int>> expected;
+    for (const int item : {1, 2}) {
+        const QRect icon = bar.Layout().items[item].icon;
+        for (const QPoint point : {icon.center(), QPoint(1, icon.top()), QPoint(bar.width() - 2, icon.bottom())}) {
+            Click(point);
+            expected.emplace_back(1100, 1101 + item);
+            EXPECT_EQ(tipAt(point), item == 2 ? cut : "") << "item " << item << " at " << point.x();
+        }
+    }
+    EXPECT_EQ(chosen, expected);
 }
 
 TEST_F(FolderBar, TheKeyboardReachesEveryItem)
