@@ -9,11 +9,12 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 namespace qvhr::test {
 namespace {
@@ -112,29 +113,77 @@ TEST_F(DialogBaseTest, CancellingFromOutsideGoesInnermostFirst)
     EXPECT_EQ(ended, QStringList({"file", "editor"}));
 }
 
-TEST_F(DialogBaseTest, ACancelledFileDialogTakesItsOwnQuestionAlong)
+// The name that the user typed, as the file dialog's own Save or Open button takes it.
+void Enter(QFileDialog& dialog, const QString& path)
+{
+    dialog.findChild<QListView*>("listView")->clearSelection();
+    dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
+    static_cast<QDialog&>(dialog).accept();
+}
+
+TEST_F(DialogBaseTest, FileDialogsAskInMessagesOfTheConsoleThatShowTheirTitle)
 {
     Console& console = GetConsole();
+    const QString caption = "Transfer PBX to File";
     WriteWholeFile(HomePath("site.qvd"), "kept");
-    bool questionLeft = false;
-    ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
-        dialog.findChild<QListView*>("listView")->clearSelection();
-        dialog.findChild<QLineEdit*>("fileNameEdit")->setText(HomePath("site.qvd"));
-        // Whether to replace the file: the dialog asks it in a box of its own, in which the link goes.
-        QTimer::singleShot(0, &dialog, [&] {
-            QMessageBox* question = dialog.findChild<QMessageBox*>();
-            ASSERT_TRUE(question && question->isVisible());
-            console.Registry().CancelOpenDialogs(CancelMode::KeepOfflineDialogs);
-            QTimer::singleShot(std::chrono::milliseconds(200), question, [&questionLeft, question] {
-                questionLeft = true;
-                question->reject();
-            });
+    const auto isAbout = [&](CDlgMessageDialog& message, const QString& name) {
+        EXPECT_TRUE(message.GetMessageText().startsWith(name)) << message.GetMessageText().toStdString();
+        EXPECT_EQ(message.windowTitle(), caption);
+        QFont bold = message.font();
+        bold.setBold(true);
+        EXPECT_GT(message.width(), QFontMetrics(bold).horizontalAdvance(caption) + 90) << "room for its title";
+    };
+    const auto answer = [&](DialogResult result) {
+        ExpectDialog<CDlgMessageDialog>([&, result](CDlgMessageDialog& question) {
+            isAbout(question, "site.qvd");
+            EXPECT_EQ(question.GetIcon(), MessageIcon::Exclamation);
+            question.EndDialog(result);
         });
+    };
+    ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
+        Enter(dialog, HomePath("site.qvd"));
+        EXPECT_TRUE(dialog.isVisible()) << "No to the question leaves the choice open";
         static_cast<QDialog&>(dialog).accept();
     });
-    EXPECT_EQ(AskFileToSave(console, {.folder = HomePath()}), std::nullopt);
-    EXPECT_FALSE(questionLeft);
+    answer(DialogResult::No);
+    answer(DialogResult::Yes);
+    EXPECT_EQ(AskFileToSave(console, {.caption = caption, .folder = HomePath()}), HomePath("site.qvd"));
+
+    // The question goes with the link, and the file dialog with it.
+    ExpectDialog<QFileDialog>([&](QFileDialog& dialog) { Enter(dialog, HomePath("site.qvd")); });
+    ExpectDialog<CDlgMessageDialog>(
+        [&](CDlgMessageDialog&) { console.Registry().CancelOpenDialogs(CancelMode::KeepOfflineDialogs); });
+    EXPECT_EQ(AskFileToSave(console, {.caption = caption, .folder = HomePath()}), std::nullopt);
     EXPECT_EQ(ReadWholeFile(HomePath("site.qvd")), "kept");
+
+    ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
+        Enter(dialog, HomePath("lost.qvd"));
+        dialog.reject();
+    });
+    ExpectDialog<CDlgMessageDialog>([&](CDlgMessageDialog& warning) {
+        isAbout(warning, "lost.qvd");
+        warning.EndDialog(DialogResult::Ok);
+    });
+    EXPECT_EQ(AskFileToOpen(console, {.caption = caption, .folder = HomePath()}), std::nullopt);
+}
+
+TEST_F(DialogBaseTest, AFileDialogOpensWideEnoughForTheSizeAndDateOfItsFiles)
+{
+    WriteWholeFile(HomePath("site.qvd"), QByteArray(75300, 'x'));
+    ExpectDialog<QFileDialog>([](QFileDialog& dialog) {
+        auto& view = *dialog.findChild<QTreeView*>("treeView");
+        ASSERT_TRUE(WaitUntil([&] { return view.model()->rowCount(view.rootIndex()) > 0; }));
+        Settle();
+        const QModelIndex file = view.model()->index(0, 0, view.rootIndex());
+        for (const int column : {1, 3}) {
+            const QString shown = file.siblingAtColumn(column).data().toString();
+            EXPECT_GE(view.header()->sectionSize(column), view.fontMetrics().horizontalAdvance(shown) + 6)
+                << shown.toStdString();
+        }
+        EXPECT_LE(view.header()->length(), view.viewport()->width());
+        dialog.reject();
+    });
+    AskFileToOpen(GetConsole(), {.folder = HomePath()});
 }
 
 TEST_F(DialogBaseTest, PreferencesOutliveALostConnection)
