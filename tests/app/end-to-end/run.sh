@@ -101,6 +101,34 @@ change_a_timer() {
     in_window "$program_name"
 }
 
+program_list_is_in_front() {
+    local list top
+    list=$(xdotool search --onlyvisible --name "^Program List$") || return 1
+    top=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*[#,] //')
+    ((top == list))
+}
+
+program_list_is_hidden() {
+    ! xdotool search --onlyvisible --name "^Program List$"
+}
+
+# The list stays in front of the screen that it opens, and Escape in its results closes it.
+jump_from_the_program_list() {
+    press ctrl+f
+    in_window "Program List"
+    type_text recall
+    press Return Return
+    in_window "*Timers*"
+    program_list_is_in_front || fail "the Program List has fallen behind the screen that it opened"
+    press ctrl+f
+    in_window "Program List"
+    press Escape
+    wait_until "the Program List to close" program_list_is_hidden
+    in_window "*Timers*"
+    press alt+o
+    in_window "$program_name"
+}
+
 transfer_there_and_back() {
     press alt+f f
     choose_file "Transfer PBX to File" "$work/site.qvd"
@@ -125,7 +153,7 @@ disconnect() {
 }
 
 first_visit() {
-    echo "First visit: connect, PBX information, a timer, both transfers, disconnect"
+    echo "First visit: connect, PBX information, a timer, the Program List, both transfers, disconnect"
     export QVHR_HOME=$work/visit
     commands=$work/commands
     start_simulator "$programs" --log "$commands"
@@ -135,6 +163,7 @@ first_visit() {
     in_window "$program_name"
     see_pbx_information
     change_a_timer
+    jump_from_the_program_list
     transfer_there_and_back
     disconnect
     [[ ! -e $QVHR_HOME/Logs/MsgDlgCode.log ]] || fail "an error has been shown"
