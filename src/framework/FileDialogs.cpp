@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLayout>
 #include <QScreen>
 #include <QTreeView>
 
@@ -55,16 +56,29 @@ public:
 protected:
     void showEvent(QShowEvent* event) override
     {
-        // Grows by what its columns lack, but stays on the screen.
-        if (QTreeView* view = Details()) {
-            const int lacking = view->header()->length() - view->viewport()->width();
-            if (lacking > 0)
-                resize(std::min(width() + lacking, screen()->availableSize().width()), height());
-        }
         QFileDialog::showEvent(event);
+        GrowToFit();
     }
 
 private:
+    // Grows by what its columns lack, but stays on the screen. The splitter beside the list may take a share of
+    // what is added, so it measures again.
+    void GrowToFit()
+    {
+        QTreeView* view = Details();
+        if (!view || !view->isVisible())
+            return;
+        const int widest = screen()->availableSize().width();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (layout())
+                layout()->activate();
+            const int lacking = view->header()->length() - view->viewport()->width();
+            if (lacking <= 0 || width() >= widest)
+                return;
+            resize(std::min(width() + lacking, widest), height());
+        }
+    }
+
     bool AskToReplace(const QString& name) const
     {
         return ShowMessage(m_console, {.text = m_console.Format(text::AskReplaceFile, name),
@@ -97,6 +111,7 @@ private:
             if (view->header()->sectionSize(column) < wanted)
                 view->header()->resizeSection(column, wanted);
         }
+        GrowToFit();
     }
 
     static int Padding(const QTreeView& view)

@@ -2,6 +2,8 @@
 #include "tests/support/TemporaryHome.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -40,6 +42,11 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options()
 int main(int argc, char* argv[])
 {
     testing::InitGoogleTest(&argc, argv);
+    // Qt keeps state of its own, such as the file dialog's view, in the user's folders: a test must neither find what
+    // the user or an earlier run left there nor leave anything behind.
+    const QTemporaryDir desktopHome;
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qputenv(variable, QFile::encodeName(desktopHome.path()));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     qInstallMessageHandler(PrintAllButPlatformNotes);
