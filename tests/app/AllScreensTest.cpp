@@ -53,6 +53,17 @@ QStringList TextsOf(const CGridControl& grid)
     return texts;
 }
 
+// Of the grids whose columns the user can size.
+std::map<QString, std::vector<int>> ColumnWidthsOf(const QWidget& screen)
+{
+    std::map<QString, std::vector<int>> widths;
+    for (const CGridControl* grid : screen.findChildren<CGridControl*>()) {
+        for (int column = 0; grid->Options().columnResize && column < grid->GetColumnCount(); ++column)
+            widths[grid->objectName()].push_back(grid->GetColumnWidth(column));
+    }
+    return widths;
+}
+
 QStringList TextsOf(QWidget& widget)
 {
     QStringList texts{widget.windowTitle(), widget.toolTip(), widget.accessibleName()};
@@ -172,11 +183,16 @@ TEST_P(AllScreensTest, EditsSurviveTheOthersWritesAndANewLanguage)
         Click(main, Apply);
     }
     const std::vector<std::string> applied = SentCommands();
+    std::map<ScreenNumber, std::map<QString, std::vector<int>>> widths;
+    for (const auto& [number, screen] : GetConsole().Registry().ListScreens())
+        widths[number] = ColumnWidthsOf(*screen);
     ASSERT_TRUE(GetConsole().LoadLanguage(Language::Spanish));
     Settle();
     std::map<ScreenNumber, Shown> before;
-    for (const auto& [number, screen] : GetConsole().Registry().ListScreens())
+    for (const auto& [number, screen] : GetConsole().Registry().ListScreens()) {
         before[number] = ShownBy(*screen);
+        EXPECT_EQ(ColumnWidthsOf(*screen), widths[number]) << "Screen " << ToInt(number);
+    }
 
     ExpectMessage(text::AskWriteBeforeDisconnect, DialogResult::Yes);
     Choose(Command::Disconnect);

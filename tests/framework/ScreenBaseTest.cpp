@@ -11,6 +11,7 @@
 #include "texts/Common.h"
 #include "texts/System.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 
 namespace qvhr::test {
@@ -319,11 +320,24 @@ TEST_F(ScreenBaseTest, AnItemKeyFindsItsFieldOnAnyPage)
     EXPECT_TRUE(Control(screen, Table).isVisible());
 }
 
-TEST_F(ScreenBaseTest, ColumnWidthsAreKeptForTheNextTime)
+TEST_F(ScreenBaseTest, ColumnWidthsAreTheUsersAndScrollInsideTheGrid)
 {
-    Control<CGridControl>(Open(), Table).SetColumnWidth(3, 222);
+    const QSize fitted = Control<CGridControl>(Open(), Table).size();
+    Control<CGridControl>(*m_screen, Table).SetColumnWidth(3, 25);
+    ASSERT_TRUE(GetConsole().LoadLanguage(Language::American));
+    Settle();
+    EXPECT_EQ(CellText(*m_screen, {Table, -1, 1}), "CO dialing");
+    EXPECT_EQ(Control<CGridControl>(*m_screen, Table).GetColumnWidth(3), 25);
     m_screen->Close();
-    EXPECT_EQ(Control<CGridControl>(Open(), Table).GetColumnWidth(3), 222);
+    EXPECT_EQ(Control<CGridControl>(Open(), Table).GetColumnWidth(3), 25);
+
+    Control<CGridControl>(*m_screen, Table).SetColumnWidth(3, 2000);
+    m_screen->Close();
+    const auto& grid = Control<CGridControl>(Open(), Table);
+    EXPECT_EQ(grid.GetColumnWidth(3), 2000);
+    EXPECT_EQ(grid.width(), fitted.width());
+    EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(grid.verticalScrollBar()->isVisible()) << "no row is hidden behind the horizontal bar";
 }
 
 } // namespace

@@ -231,12 +231,22 @@ void CGridControl::SetPreferredRowCount(int rows)
     updateGeometry();
 }
 
+void CGridControl::KeepPreferredWidth()
+{
+    m_preferredWidth = d->model.Columns().Extent();
+    updateGeometry();
+}
+
 QSize CGridControl::sizeHint() const
 {
     const GridAxis& rows = d->model.Rows();
+    const GridAxis& columns = d->model.Columns();
     const int height = rows.Offset(rows.FixedCount() + m_preferredRows.value_or(rows.Count()));
-    const int bar = height < rows.Extent() ? verticalScrollBar()->sizeHint().width() : 0;
-    return QSize(d->model.Columns().Extent() + bar, height).grownBy(contentsMargins());
+    const int width = m_preferredWidth.value_or(columns.Extent());
+    const int verticalBar = height < rows.Extent() ? verticalScrollBar()->sizeHint().width() : 0;
+    // Room below the rows for the bar that the columns then need, so that it hides none of them.
+    const int horizontalBar = width < columns.Extent() ? horizontalScrollBar()->sizeHint().height() : 0;
+    return QSize(width + verticalBar, height + horizontalBar).grownBy(contentsMargins());
 }
 
 QSize CGridControl::minimumSizeHint() const

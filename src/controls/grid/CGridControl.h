@@ -65,6 +65,9 @@ public:
     void AutoSize();
     // The size hint asks for all rows, or for no more than so many below the headings.
     void SetPreferredRowCount(int rows);
+    // From now on the size hint asks for the width that the columns have now, whatever widths they are given later:
+    // wider columns scroll inside the grid instead of pushing aside what lies beside it.
+    void KeepPreferredWidth();
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -236,6 +239,7 @@ private:
     std::vector<QIcon> m_images;
     QSize m_imageSize;
     std::optional<int> m_preferredRows;
+    std::optional<int> m_preferredWidth;
     std::unique_ptr<Pieces> d;
 };
 

@@ -126,6 +126,8 @@ void GridMouse::Released(const QMouseEvent& event)
     UpdateCursor(event.pos(), false);
     switch (gesture) {
     case Gesture::Sizing:
+        // Held back while the divider moved.
+        m_grid.updateGeometry();
         if (m_divider.ofColumn && m_grid.GetColumnWidth(m_divider.index) != m_sizeAtPress)
             emit m_grid.ColumnResized(m_divider.index, m_grid.GetColumnWidth(m_divider.index));
         break;

@@ -151,6 +151,10 @@ void FormGrid::Fit()
 {
     if (m_columns.empty())
         return;
+    // Widths that the user can drag are the user's once the grid has been fitted: a new language only relabels, and
+    // its headings break as they would in a grid opened afresh.
+    const bool keepWidths = m_fitted && m_grid.Options().columnResize;
+    const std::vector<int> kept = ColumnWidths();
     for (const Band& band : m_bands)
         m_grid.SetItemText(0, band.first, m_form.Resolve(band.heading));
     for (int column = 0; m_headingRows > 0 && column < ColumnCount(); ++column) {
@@ -161,10 +165,18 @@ void FormGrid::Fit()
         m_grid.SetItemText(HeadingRowOf(column), column, heading);
     }
     m_grid.AutoSize();
+    if (keepWidths) {
+        RestoreColumnWidths(kept);
+        return;
+    }
     for (int column = 0; column < ColumnCount(); ++column) {
         const int least = m_form.ScaleLength(m_columns[column].spec.width);
         m_grid.WidenColumn(column, least);
     }
+    // Its place in the form is the fitted one: wider columns, kept from the last time or dragged, scroll inside it.
+    if (m_grid.Options().columnResize)
+        m_grid.KeepPreferredWidth();
+    m_fitted = true;
 }
 
 bool FormGrid::FocusIf(const FieldMatch& matches)

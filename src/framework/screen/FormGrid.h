@@ -107,6 +107,7 @@ private:
     std::function<void()> m_fill;
     int m_labelColumns = 0;
     int m_headingRows = 0;
+    bool m_fitted = false;
 };
 
 } // namespace qvhr
