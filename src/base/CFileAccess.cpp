@@ -39,9 +39,14 @@ FileResult CFileAccess::OpenTextFile(const QString& path, FileMode mode)
         if (!replacement->Open())
             return FileResult::NotOpen;
         m_replacement = std::move(replacement);
+    } else if (mode == FileMode::Append) {
+        auto file = std::make_unique<AppendingFile>(path);
+        if (!file->Open())
+            return FileResult::NotOpen;
+        m_appending = std::move(file);
     } else {
         auto file = std::make_unique<QFile>(path);
-        if (!(mode == FileMode::Read ? file->open(QFile::ReadOnly) : OpenForAppending(*file)))
+        if (!file->open(QFile::ReadOnly))
             return FileResult::NotOpen;
         m_file = std::move(file);
     }
@@ -97,12 +102,16 @@ FileResult CFileAccess::WriteBytes(QByteArrayView bytes)
 
 FileResult CFileAccess::Close()
 {
-    FileResult result = m_file || m_replacement ? m_writeResult : FileResult::NotOpen;
+    FileResult result = m_file || m_appending || m_replacement ? m_writeResult : FileResult::NotOpen;
     if (result == FileResult::Ok && m_replacement && !m_replacement->Commit())
         result = m_replacement->error() == QFile::RenameError ? FileResult::NotOpen : FileResult::DiskFull;
-    if (result == FileResult::Ok && m_file && m_file->isWritable()) {
-        m_file->close();
-        result = m_file->error() == QFile::NoError ? FileResult::Ok : FileResult::DiskFull;
+    if (m_appending) {
+        if (result == FileResult::Ok) {
+            m_appending->close();
+            result = m_appending->error() == QFile::NoError ? FileResult::Ok : FileResult::DiskFull;
+        }
+        if (result != FileResult::Ok)
+            m_appending->TakeBack();
     }
     *this = CFileAccess();
     return result;
@@ -112,7 +121,7 @@ QFileDevice* CFileAccess::Writer() const
 {
     if (m_replacement)
         return m_replacement.get();
-    return m_file && m_file->isWritable() ? m_file.get() : nullptr;
+    return m_appending.get();
 }
 
 FileResult SaveFileContent(const QString& path, QByteArrayView content)

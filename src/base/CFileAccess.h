@@ -15,7 +15,7 @@ namespace qvhr {
 enum class FileMode {
     Read,
     Replace, // the old file stays until Close succeeds; without Close, what was written is dropped
-    Append,  // creates a missing file
+    Append,  // creates a missing file; a Close that fails leaves the file as it was, or not there
 };
 
 // Holds one open file, binary or text.
@@ -43,7 +43,8 @@ public:
 private:
     QFileDevice* Writer() const;
 
-    std::unique_ptr<QFile> m_file;
+    std::unique_ptr<QFile> m_file; // for reading
+    std::unique_ptr<AppendingFile> m_appending;
     std::unique_ptr<ReplacementFile> m_replacement;
     std::optional<std::uint64_t> m_leastFreeSpace;
     FileResult m_writeResult = FileResult::Ok;

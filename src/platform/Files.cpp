@@ -38,9 +38,19 @@ bool ReplacementFile::Commit()
     return commit();
 }
 
-bool OpenForAppending(QFile& file)
+bool AppendingFile::Open()
 {
-    return file.open(QFile::WriteOnly | QFile::Append, OwnerPermissions);
+    m_sizeBefore = exists() ? std::optional(size()) : std::nullopt;
+    return open(WriteOnly | Append, OwnerPermissions);
+}
+
+void AppendingFile::TakeBack()
+{
+    close();
+    if (!m_sizeBefore)
+        remove();
+    else if (size() > *m_sizeBefore)
+        resize(*m_sizeBefore);
 }
 
 bool ReplaceFileContent(const QString& path, QByteArrayView content)

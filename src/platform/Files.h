@@ -20,8 +20,19 @@ public:
     [[nodiscard]] bool Commit();
 };
 
-// Opens the file for adding to its end, creating it when it is missing.
-[[nodiscard]] bool OpenForAppending(QFile& file);
+// Adds to the end of a file, creating it when it is missing.
+class AppendingFile : public QFile
+{
+public:
+    using QFile::QFile;
+
+    [[nodiscard]] bool Open();
+    // Closes the file as it was before Open: a full disk must leave neither half a line nor a file that holds nothing.
+    void TakeBack();
+
+private:
+    std::optional<qint64> m_sizeBefore;
+};
 
 // Leaves the file wholly old or wholly new.
 [[nodiscard]] bool ReplaceFileContent(const QString& path, QByteArrayView content);

@@ -82,21 +82,27 @@ TEST_F(FileAccess, WithoutADiskLimitEveryWriteIsRefused)
 
     EXPECT_EQ(SaveFileContent(m_path, "new"), FileResult::DiskFull);
     EXPECT_EQ(AppendFileContent(m_path, "new"), FileResult::DiskFull);
+    EXPECT_EQ(AppendFileContent(HomePath("files/new.log"), "new"), FileResult::DiskFull);
     ExpectUntouched();
 }
 
 TEST_F(FileAccess, OneShortWriteFailsTheWholeFile)
 {
-    ASSERT_EQ(m_file.OpenTextFile(m_path, FileMode::Replace), FileResult::Ok);
-    const FileResult shortWrite = [&] {
-        const FileSizeLimit limit(4);
-        return m_file.WriteBytes("more than four bytes");
-    }();
+    for (const FileMode mode : {FileMode::Replace, FileMode::Append}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        for (const QString& path : {m_path, HomePath("files/new.log")}) {
+            ASSERT_EQ(m_file.OpenTextFile(path, mode), FileResult::Ok);
+            const FileResult shortWrite = [&] {
+                const FileSizeLimit limit(5);
+                return m_file.WriteBytes("more than five bytes");
+            }();
 
-    EXPECT_EQ(shortWrite, FileResult::DiskFull);
-    EXPECT_EQ(m_file.WriteBytes("there is room again"), FileResult::DiskFull);
-    EXPECT_EQ(m_file.Close(), FileResult::DiskFull);
-    ExpectUntouched();
+            EXPECT_EQ(shortWrite, FileResult::DiskFull);
+            EXPECT_EQ(m_file.WriteBytes("there is room again"), FileResult::DiskFull);
+            EXPECT_EQ(m_file.Close(), FileResult::DiskFull);
+            ExpectUntouched();
+        }
+    }
 }
 
 TEST_F(FileAccess, NewFilesAreForTheOwnerAndOldOnesKeepTheirPermissions)

@@ -1,6 +1,7 @@
 // The communication log: its format, its limits, and the secrets that it must not hold.
 #include "base/Settings.h"
 #include "tests/comm/support/CommFixture.h"
+#include "tests/platform/support/FileSizeLimit.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/Wait.h"
 
@@ -102,6 +103,25 @@ TEST_F(Log, RollsOverWithoutLosingWhatWasWrittenInTheSameSecond)
     m_comm.reset();
     EXPECT_EQ(Records().size(), 9U);
     EXPECT_EQ(Records("20240305090703.bry").size(), 3U);
+}
+
+TEST_F(Log, AFullDiskLeavesNoPieceOfARecord)
+{
+    {
+        const FileSizeLimit limit(10);
+        Connect();
+        m_comm.reset();
+    }
+    EXPECT_THAT(Files(), IsEmpty());
+
+    const QByteArray earlier = Hex("E807 0300 0200 0500 0900 0700 0200 2800  00  01000000  08");
+    WriteWholeFile(HomePath("log/") + FirstFile, earlier);
+    {
+        const FileSizeLimit limit(earlier.size() + 10);
+        Connect();
+        m_comm.reset();
+    }
+    EXPECT_EQ(Content(), earlier);
 }
 
 TEST_F(Log, StaysOffWhenASettingIsMissing)

@@ -51,6 +51,11 @@ TEST_F(MessageDialogTest, CodesAreShownAndLoggedForOneRun)
 
     Start();
     EXPECT_FALSE(QFile::exists(log));
+
+    RemoveSetting(setting::CheckDiskSize);
+    ExpectMessage("00AF6303");
+    ShowError(GetConsole(), "100 %1", MessageCode::FromStatus(175, 0x6303));
+    EXPECT_FALSE(QFile::exists(log)) << "without room on the disk";
 }
 
 TEST_F(MessageDialogTest, AnEmptyLogFolderIsNotTheRootFolder)

@@ -70,8 +70,11 @@ bool CClsLogoutThread::Write(LogKind kind, const QByteArray& data)
     const QDateTime now = m_clock.LocalTime();
     ChooseFile(now);
     const QByteArray record = TimeStamp(now) + Byte(static_cast<unsigned>(kind)) + Long(data.size()) + data;
-    QFile file(m_path);
-    return OpenForAppending(file) && file.write(record) == record.size() && file.flush();
+    AppendingFile file(m_path);
+    if (file.Open() && file.write(record) == record.size() && file.flush())
+        return true;
+    file.TakeBack();
+    return false;
 }
 
 // Within one second the new name is the old one, and that file simply grows.
