@@ -40,10 +40,7 @@ void CDlgSystemReset::OnAnswer()
     m_status = comm.AnswerReset();
 
     if (m_status == Status::Ok) {
-        if (m_mode == ResetMode::ForDownload)
-            comm.DemandDisConnect(false);
-        else
-            DropLink(m_console, false);
+        DropLink(m_console, false);
         EndDialog(DialogResult::Ok);
     } else if (m_status == Status::ResetTimeOut || m_status == Status::Failed) {
         EndLinkFailed(m_status, text::CommunicationError, FailedPlace);
@@ -57,10 +54,10 @@ void CDlgSystemReset::OnAnswer()
 
 void CDlgSystemReset::EndLinkFailed(Status status, TextId text, std::uint16_t place)
 {
-    if (m_mode != ResetMode::ForDownload) {
-        DropLink(m_console, false);
+    DropLink(m_console, false);
+    // The install that asked for the reset has its own way of telling.
+    if (m_mode != ResetMode::ForDownload)
         ShowError(m_console, text, MessageCode::FromDecimalStatus(status, place));
-    }
     EndWithError({.status = ToNumber(status), .place = place});
 }
 

@@ -7,11 +7,13 @@
 #include "tests/support/Wait.h"
 #include "tests/tools/support/RomFiles.h"
 #include "texts/Install.h"
+#include "texts/Shell.h"
 #include "tools/install/CDlgInstallError.h"
 #include "tools/install/CDlgInstallReport.h"
 #include "tools/install/InstallBackup.h"
 
 #include <QLabel>
+#include <QStatusBar>
 
 namespace qvhr::test {
 namespace {
@@ -222,6 +224,37 @@ TEST_F(SoftwareInstallTest, ARefusedResetOrDownloadCanBeRetried)
     AnswerMessage();
     Choose(Command::SoftwareInstall);
     ExpectInstalled();
+}
+
+TEST_F(SoftwareInstallTest, TheFrameStopsSayingConnectedWhenTheLinkEnds)
+{
+    const auto expectOffline = [this] {
+        EXPECT_EQ(Control<QLabel>(*m_frame->statusBar(), 1).text(), GetConsole().GetText(text::StatusNoData));
+        EXPECT_TRUE(ActionOf(Command::Connect).isEnabled());
+        EXPECT_FALSE(ActionOf(Command::Disconnect).isEnabled());
+    };
+    // The link goes under a step, and under the question that follows a refused step.
+    Pbx().Inject({.kind = FaultKind::HangUp, .step = Step::Show});
+    ExpectInstallOf(*this, RomSpec{}.Write());
+    ExpectError([&](QDialog& dialog) {
+        expectOffline();
+        Click(dialog, CancelInstall);
+    });
+    Choose(Command::SoftwareInstall);
+
+    Connect();
+    Pbx().Inject({.kind = FaultKind::Refusal, .step = Step::DownloadStart, .times = Always});
+    ExpectInstallOf(*this, RomSpec{}.Write());
+    ExpectError([&](QDialog& dialog) {
+        EXPECT_EQ(Control<QLabel>(*m_frame->statusBar(), 1).text(), GetConsole().GetText(text::StatusConnected));
+        CutLine();
+        EXPECT_TRUE(WaitUntil([this] { return !GetConsole().IsConnected(); }));
+        expectOffline();
+        EXPECT_TRUE(dialog.isVisible());
+        dynamic_cast<CDlgInstallError&>(dialog).EndDialog(DialogResult::Cancel);
+    });
+    Choose(Command::SoftwareInstall);
+    expectOffline();
 }
 
 TEST_F(SoftwareInstallTest, ACancelledSelectionDisconnectsOnlyFromARecovery)

@@ -72,8 +72,8 @@ TEST_F(MaintenanceDialogsTest, AResetEndsAsThePbxAnswers)
         {ResetMode::Normal, FaultKind::Refusal, DialogResult::Cancel, "001454A03", WorkState::Connected},
         {ResetMode::Default, FaultKind::HangUp, DialogResult::LinkFailed, "001754A04", WorkState::NoData},
         {ResetMode::ForDownload, FaultKind::Refusal, DialogResult::Cancel, nullptr, WorkState::Connected},
-        {ResetMode::ForDownload, FaultKind::HangUp, DialogResult::LinkFailed, nullptr, WorkState::Connected},
-        {ResetMode::ForDownload, {}, DialogResult::Ok, nullptr, WorkState::Connected},
+        {ResetMode::ForDownload, FaultKind::HangUp, DialogResult::LinkFailed, nullptr, WorkState::NoData},
+        {ResetMode::ForDownload, {}, DialogResult::Ok, nullptr, WorkState::NoData},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(&row - cases);
@@ -96,11 +96,13 @@ TEST_F(MaintenanceDialogsTest, AResetThatCannotBeSentLeavesTheConsoleDisconnecte
     Console& console = Connect();
     console.Comm().DemandDisConnect(true);
     EXPECT_FALSE(CDlgSystemReset(console, ResetMode::ForDownload).RunSystemReset());
-    EXPECT_TRUE(console.IsConnected());
-
-    ExpectMessage("001754A01");
-    EXPECT_EQ(CDlgSystemReset(console, ResetMode::Normal).DoModal(), DialogResult::LinkFailed);
     EXPECT_EQ(console.GetWorkState(), WorkState::NoData);
+
+    Console& again = Connect();
+    again.Comm().DemandDisConnect(true);
+    ExpectMessage("001754A01");
+    EXPECT_EQ(CDlgSystemReset(again, ResetMode::Normal).DoModal(), DialogResult::LinkFailed);
+    EXPECT_EQ(again.GetWorkState(), WorkState::NoData);
 }
 
 constexpr int Send = 1007, ClearAll = 1014, ClearSelected = 1015;

@@ -6,6 +6,7 @@
 #include "framework/Console.h"
 #include "framework/Messages.h"
 #include "texts/Shell.h"
+#include "tools/LinkActions.h"
 
 namespace qvhr {
 
@@ -20,8 +21,14 @@ LinkLoss::LinkLoss(Console& console) : m_console(console)
 void LinkLoss::OnCommResult(ErrorPair error)
 {
     // Without a connection the result is a stray one, which must not cost the user the data of a file.
-    if (!m_console.IsConnected() || m_console.AreCommResultsIgnored() || m_step != Step::Idle)
+    if (!m_console.IsConnected() || m_step != Step::Idle)
         return;
+    // A software install expects the link to drop and connects again itself; the console only stops saying that it
+    // is connected.
+    if (m_console.AreCommResultsIgnored()) {
+        DropLink(m_console, false);
+        return;
+    }
     m_step = Step::Reporting;
     m_console.Comm().DemandDisConnect(false);
     m_console.SetConnectionMode(ConnectionMode::None);

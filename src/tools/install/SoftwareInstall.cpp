@@ -9,6 +9,7 @@
 #include "framework/UserSettings.h"
 #include "texts/Install.h"
 #include "texts/Shell.h"
+#include "tools/LinkActions.h"
 #include "tools/install/InstallBackup.h"
 
 #include <utility>
@@ -149,7 +150,7 @@ void SoftwareInstall::PrepareDownloadStep()
     if (reset != DialogResult::Ok) {
         if (!AskRetry(Status::Failed))
             return;
-        m_console.Comm().DemandDisConnect(true);
+        DropLink(m_console, true);
         SetState(InstallMode::Download);
     }
     m_resetRequested = true;
@@ -180,7 +181,7 @@ void SoftwareInstall::OnDownLoadResult(const CommResult& result)
 
     SetState(InstallMode::Restore);
     BeginStep(InstallStep::Restore);
-    comm.DemandDisConnect(false);
+    DropLink(m_console, false);
     ReconnectLater();
 }
 
@@ -237,7 +238,7 @@ void SoftwareInstall::Reconnect()
 
 void SoftwareInstall::OnTransferFailed(DataResult result)
 {
-    m_console.Comm().DemandDisConnect(result != DataResult::LinkFailure);
+    DropLink(m_console, result != DataResult::LinkFailure);
     if (AskRetry(Status::Failed))
         ReconnectLater();
 }
@@ -246,7 +247,7 @@ void SoftwareInstall::OfferRetry(Status failure)
 {
     if (!AskRetry(failure))
         return;
-    m_console.Comm().DemandDisConnect(true);
+    DropLink(m_console, true);
     ReconnectLater();
 }
 
