@@ -1,8 +1,12 @@
 // The class that QVHRCOMM exports: every exchange between the console and the PBX.
 //
 // A Demand operation returns at once. When it returns true, exactly one final CommResult follows through the event
-// loop, and its handler calls the matching Answer operation. When it returns false nothing follows, and the Answer
-// operation tells why. After a result with Status::Failed nothing is reported until the next DemandConnect.
+// loop, and its handler calls the matching Answer operation. When it returns false nothing is sent and nothing
+// follows. The Answer operation then gives Status::Failed when the link is closed or busy with an exchange, and
+// Status::Ok when the port is only open for a modem test or when the request is one that is never sent (a text
+// longer than MaxRequestText, a memory length outside 0 to MaxMemoryTransfer, no download data): for these the false
+// is all there is to tell, and the link goes on as if nothing had been asked. After a result with Status::Failed
+// nothing is reported until the next DemandConnect.
 #pragma once
 
 #include "comm/CommResult.h"

@@ -125,7 +125,9 @@ TEST_F(Exchange, RefusedRequestsSendAndReportNothing)
 
     Connect();
     EXPECT_FALSE(Comm().DemandEditData(Requester(), {QByteArray(100, '1'), QByteArray(28, '1')}, 0));
+    EXPECT_EQ(Comm().AnswerEditData(), Status::Ok);
     EXPECT_FALSE(Comm().DemandShowData(Requester(), {QByteArray(128, '1')}, 0));
+    EXPECT_EQ(Comm().AnswerShowData({}).status, Status::Ok);
     EXPECT_FALSE(Comm().DemandMemoryRead(Requester(), 0, 97));
     EXPECT_FALSE(Comm().DemandMemoryRead(Requester(), 0, -1));
     EXPECT_FALSE(Comm().DemandMemoryWrite(Requester(), 0, QByteArray(97, '1')));
