@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <unistd.h>
+#include <utility>
 
 namespace qvhr {
 
@@ -41,12 +42,15 @@ bool ReplacementFile::Commit()
 bool AppendingFile::Open()
 {
     m_sizeBefore = exists() ? std::optional(size()) : std::nullopt;
-    return open(WriteOnly | Append, OwnerPermissions);
+    m_opened = open(WriteOnly | Append, OwnerPermissions);
+    return m_opened;
 }
 
 void AppendingFile::TakeBack()
 {
     close();
+    if (!std::exchange(m_opened, false))
+        return;
     if (!m_sizeBefore)
         remove();
     else if (size() > *m_sizeBefore)

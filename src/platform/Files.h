@@ -32,6 +32,7 @@ public:
 
 private:
     std::optional<qint64> m_sizeBefore;
+    bool m_opened = false;
 };
 
 // Leaves the file wholly old or wholly new.
