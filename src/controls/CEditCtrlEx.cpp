@@ -96,9 +96,15 @@ void CEditCtrlEx::FilterEdit(QString& edited, int& caret) const
     const qsizetype cut = std::clamp<qsizetype>(excess, 0, inserted);
     const qsizetype cutFrom = head.size() - cut;
 
-    // A dropped character leaves the caret where it was, for the user to see where the text was refused. A change of
-    // case alone leaves the caret where the edit put it.
-    const qsizetype at = cleaned.size() == edited.size() ? head.size() : CommonPrefixLength(edited, cleaned);
+    // The caret goes where the user's own entry was first changed: before a character that it lost, or past one that
+    // changed its case, so that the next key still comes after it. A stored text that the filter would not pass loses
+    // its characters too, but they say nothing of what was just entered.
+    const qsizetype start = std::min<qsizetype>(CommonPrefixLength(m_textBeforeEdit, edited), caret);
+    const qsizetype keptStart = m_filter.Clean(edited.left(start)).size();
+    const bool lost = head.size() - keptStart < caret - start;
+    const qsizetype changed =
+        keptStart + CommonPrefixLength(QStringView(edited).mid(start), QStringView(cleaned).mid(keptStart));
+    const qsizetype at = lost ? changed : std::min(changed + 1, head.size());
     caret = static_cast<int>(at > cutFrom ? std::max(cutFrom, at - cut) : at);
     edited = cleaned;
     edited.remove(cutFrom, cut);

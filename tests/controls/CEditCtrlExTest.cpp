@@ -79,9 +79,12 @@ TEST(CEditCtrlEx, AFilteredPasteLeavesTheCaretWhereTheTextFirstLostACharacter)
         {CharMask::Digits, "", 0, "12a3", "123", 2},
         {CharMask::Digits, "9", 1, "12a3", "9123", 3},
         {CharMask::DialString, "1P", 1, "2a3", "123P", 2},
-        // Nothing was dropped: the caret stays after what came in, even where its case was changed.
-        {CharMask::Hex, "1", 0, "ab", "AB1", 2},
+        // A stored text that breaks the rules says nothing of where the paste was refused.
+        {CharMask::Digits, "1a2", 3, "3b4", "1234", 3},
+        // Nothing was dropped: the caret goes past the first character whose case was changed.
+        {CharMask::Hex, "1", 0, "ab", "AB1", 1},
         {CharMask::DialString, "12", 1, "p", "1P2", 2},
+        {CharMask::DialString, "-1", 2, "23", "123", 3},
     };
     for (const auto& each : cases) {
         CEditCtrlEx edit;
@@ -91,6 +94,32 @@ TEST(CEditCtrlEx, AFilteredPasteLeavesTheCaretWhereTheTextFirstLostACharacter)
         Paste(edit, each.pasted);
         EXPECT_EQ(edit.text(), each.kept);
         EXPECT_EQ(edit.cursorPosition(), each.caretAfter) << each.pasted.toStdString();
+    }
+}
+
+TEST(CEditCtrlEx, TypedCharactersStayInTheOrderTheyWereTyped)
+{
+    const struct {
+        CharMask mask;
+        QString text;
+        int caret;
+        const char* typed;
+        QString kept;
+    } cases[] = {
+        // Stored texts that the filter would not pass.
+        {CharMask::DialString, "-12", 3, "34", "1234"},
+        {CharMask::Digits, "1a2", 3, "34", "1234"},
+        // Each key changes its case.
+        {CharMask::Hex, "12", 1, "ab", "1AB2"},
+        {CharMask::DialString, "12", 1, "pf", "1PF2"},
+    };
+    for (const auto& each : cases) {
+        CEditCtrlEx edit;
+        edit.SetMode(each.mask);
+        edit.setText(each.text);
+        edit.setCursorPosition(each.caret);
+        QTest::keyClicks(&edit, each.typed);
+        EXPECT_EQ(edit.text(), each.kept) << each.typed;
     }
 }
 
