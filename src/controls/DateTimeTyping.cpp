@@ -20,6 +20,12 @@ QDate DayOf(int year, int month, int day)
     return {year, month, std::min(day, first.daysInMonth())};
 }
 
+bool IsStep(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Up || key.key() == Qt::Key_Down || key.key() == Qt::Key_PageUp ||
+           key.key() == Qt::Key_PageDown;
+}
+
 bool IsSeparator(QChar typed)
 {
     return typed.isPunct() || typed.isSymbol();
@@ -27,9 +33,9 @@ bool IsSeparator(QChar typed)
 
 } // namespace
 
-void DateTimeTyping::Install(QDateTimeEdit& edit)
+DateTimeTyping& DateTimeTyping::Install(QDateTimeEdit& edit)
 {
-    new DateTimeTyping(edit);
+    return *new DateTimeTyping(edit);
 }
 
 DateTimeTyping::DateTimeTyping(QDateTimeEdit& edit)
@@ -38,10 +44,11 @@ DateTimeTyping::DateTimeTyping(QDateTimeEdit& edit)
 {
     m_edit.installEventFilter(this);
     m_line.installEventFilter(this);
-    // A day kept for a longer month holds only while the value is what typing made it.
+    // A day kept for a longer month, and digits that wait for more, hold only while the value is what typing made it.
+    // A spin button, the wheel or the calendar changes it another way.
     connect(&m_edit, &QDateTimeEdit::dateTimeChanged, this, [this] {
         if (!m_changing)
-            m_wantedDay = 0;
+            Forget();
     });
 }
 
@@ -51,7 +58,7 @@ bool DateTimeTyping::eventFilter(QObject* watched, QEvent* event)
         return Key(*static_cast<QKeyEvent*>(event));
     if (watched == &m_edit && event->type() == QEvent::FocusOut) {
         Settle();
-        m_wantedDay = 0;
+        Forget();
     }
     if (watched == &m_line && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -65,6 +72,11 @@ bool DateTimeTyping::eventFilter(QObject* watched, QEvent* event)
 
 bool DateTimeTyping::Key(const QKeyEvent& key)
 {
+    // A step goes from the value that is held, as the spin buttons do.
+    if (IsStep(key)) {
+        Forget();
+        return false;
+    }
     const QString typed = key.text();
     const bool plain = !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (m_edit.isReadOnly() || !plain || typed.size() != 1 || Fields().size() != m_edit.sectionCount() ||
@@ -107,9 +119,20 @@ void DateTimeTyping::Separator()
     if (std::exchange(m_movedOn, false))
         return;
     const QString digits = std::exchange(m_digits, {});
-    if (digits.isEmpty() || Enter(m_edit.sectionAt(m_field), digits.toInt()))
+    if (digits.isEmpty() || EnterTyped(digits))
         MoveOn();
     m_field = -1;
+}
+
+bool DateTimeTyping::EnterTyped(const QString& digits)
+{
+    const QDateTimeEdit::Section section = m_edit.sectionAt(m_field);
+    int number = digits.toInt();
+    // A year of two digits is one of the century in which every allowed date lies.
+    const int century = m_edit.minimumDate().year() / 100;
+    if (section == QDateTimeEdit::YearSection && digits.size() <= 2 && m_edit.maximumDate().year() / 100 == century)
+        number += century * 100;
+    return Enter(section, number);
 }
 
 bool DateTimeTyping::Enter(QDateTimeEdit::Section section, int number)
@@ -130,7 +153,7 @@ bool DateTimeTyping::Enter(QDateTimeEdit::Section section, int number)
         break;
     case QDateTimeEdit::HourSection:
         // An hour of the afternoon, or 0, is the same place on a clock face.
-        time = QTime(IsClockFace() ? (number + 11) % 12 + 1 : number, time.minute(), time.second());
+        time = QTime(IsClockFace() && number < 24 ? (number + 11) % 12 + 1 : number, time.minute(), time.second());
         break;
     case QDateTimeEdit::MinuteSection:
         time = QTime(time.hour(), number, time.second());
@@ -199,9 +222,17 @@ void DateTimeTyping::Settle()
 {
     const QString digits = std::exchange(m_digits, {});
     if (!digits.isEmpty())
-        Enter(m_edit.sectionAt(m_field), digits.toInt());
+        EnterTyped(digits);
     m_field = -1;
     m_movedOn = false;
+}
+
+void DateTimeTyping::Forget()
+{
+    m_digits.clear();
+    m_field = -1;
+    m_movedOn = false;
+    m_wantedDay = 0;
 }
 
 QList<DateTimeTyping::Field> DateTimeTyping::Fields() const
@@ -233,7 +264,8 @@ int DateTimeTyping::Largest(QDateTimeEdit::Section section) const
     case QDateTimeEdit::YearSection:
         return 9999;
     case QDateTimeEdit::HourSection:
-        return IsClockFace() ? 12 : 23;
+        // Also on a clock face, where the hours of the afternoon are taken as the same place.
+        return 23;
     case QDateTimeEdit::MinuteSection:
         return 59;
     default:

@@ -14,7 +14,12 @@ class DateTimeTyping : public QObject
 {
 public:
     // Belongs to the edit. Every field of its format must be a number of fixed width ("dd", "MM", "yyyy", "hh", "mm").
-    static void Install(QDateTimeEdit& edit);
+    static DateTimeTyping& Install(QDateTimeEdit& edit);
+
+    // Takes the digits of a field that was left before it was full, as leaving the edit does.
+    void Settle();
+    // Selects the field at that position of the shown text.
+    void SelectFieldAt(int position);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,12 +38,13 @@ private:
     // Takes a number for the field, unless it makes no date or time that the edit allows. Either way the field is
     // drawn anew and selected.
     bool Enter(QDateTimeEdit::Section section, int number);
+    // Takes the digits typed into the current field and moves on when they are taken.
+    bool EnterTyped(const QString& digits);
     void ShowPartly();
-    void SelectFieldAt(int position);
     // Selects the next field; false on the last, which stays selected.
     bool MoveOn();
-    // Takes the digits of a field that was left before it was full.
-    void Settle();
+    // Forgets what was half typed, when the value has been changed another way.
+    void Forget();
 
     QList<Field> Fields() const;
     int Width(QDateTimeEdit::Section section) const;

@@ -1,10 +1,13 @@
 #include "controls/DatePicker.h"
 #include "controls/DialTimeEdit.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qvhr::test {
 namespace {
@@ -69,7 +72,10 @@ TEST(DateTimeTyping, ADateIsTypedFieldByFieldAndStaysWhenTheFocusLeaves)
              // Neither a year outside the range nor a day 0 is taken; the field shows its value again.
              {{2026, 1, 15}, "/01/1999", "15/01/2026"},
              {{2026, 1, 15}, "00", "15/01/2026"},
-             {{2026, 1, 15}, "//20", "15/01/2026"},
+             {{2026, 1, 15}, "//202", "15/01/2026"},
+             // Every allowed date lies in one century, which a year of two digits is taken from.
+             {{2026, 1, 15}, "24/3/24", "24/03/2024"},
+             {{2026, 1, 15}, "//5", "15/01/2005"},
          }) {
         DateWindow window(each.from);
         QTest::keyClicks(&window.picker, each.typed);
@@ -77,6 +83,15 @@ TEST(DateTimeTyping, ADateIsTypedFieldByFieldAndStaysWhenTheFocusLeaves)
         EXPECT_EQ(window.picker.text(), each.shown) << each.typed;
         EXPECT_EQ(window.picker.date().toString("dd/MM/yyyy"), each.shown) << each.typed;
     }
+}
+
+TEST(DateTimeTyping, AYearOfTwoDigitsIsRefusedWhereTheRangeSpansCenturies)
+{
+    DateWindow window({2026, 1, 15});
+    window.picker.setDateRange({1990, 1, 1}, {2099, 12, 31});
+    QTest::keyClicks(&window.picker, "//24");
+    window.Leave();
+    EXPECT_EQ(window.picker.text(), "15/01/2026");
 }
 
 TEST(DateTimeTyping, AClickSelectsTheFieldUnderIt)
@@ -102,7 +117,8 @@ TEST(DateTimeTyping, ATimeIsTypedOverTheHourOnAClockFace)
 {
     for (const auto& [typed, shown] :
          {std::pair{"03:05", "03:05"}, std::pair{"3:5", "03:05"}, std::pair{"11:4", "11:04"},
-          std::pair{"1530", "03:30"}, std::pair{"00:10", "12:10"}}) {
+          std::pair{"1530", "03:30"}, std::pair{"00:10", "12:10"}, std::pair{"20:15", "08:15"},
+          std::pair{"2315", "11:15"}, std::pair{"2:15", "02:15"}, std::pair{"25", "10:20"}}) {
         Window<DialTimeEdit> window;
         window.picker.setTime({10, 20});
         window.Show();
@@ -110,6 +126,30 @@ TEST(DateTimeTyping, ATimeIsTypedOverTheHourOnAClockFace)
         window.Leave();
         EXPECT_EQ(window.picker.text(), shown) << typed;
         EXPECT_EQ(window.picker.time().toString("hh:mm"), shown) << typed;
+    }
+}
+
+TEST(DateTimeTyping, HalfTypedDigitsGiveWayToAChangeMadeAnotherWay)
+{
+    const std::function<void(DialTimeEdit&)> changes[] = {
+        [](DialTimeEdit& edit) {
+            QTest::mouseClick(&edit, Qt::LeftButton, {}, {edit.width() - 6, edit.height() / 4});
+        },
+        [](DialTimeEdit& edit) {
+            QWheelEvent wheel({5, 5}, edit.mapToGlobal(QPoint(5, 5)), {}, {0, QWheelEvent::DefaultDeltasPerStep}, {},
+                              {}, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&edit, &wheel);
+        },
+        [](DialTimeEdit& edit) { QTest::keyClick(&edit, Qt::Key_Up); },
+    };
+    for (const auto& change : changes) {
+        Window<DialTimeEdit> window;
+        window.picker.setTime({10, 20});
+        window.Show();
+        QTest::keyClicks(&window.picker, "0");
+        change(window.picker);
+        window.Leave();
+        EXPECT_EQ(window.picker.text(), "11:20");
     }
 }
 
