@@ -12,7 +12,7 @@ DialTimeEdit::DialTimeEdit(QWidget* parent) : QTimeEdit(parent)
     setDisplayFormat(CGridCellDateTime::TimeFormat.toString());
     setTimeRange({1, 0}, {12, 59});
     setWrapping(true);
-    DateTimeTyping::Install(*this);
+    m_typing = &DateTimeTyping::Install(*this);
 }
 
 void DialTimeEdit::ShowTime(QTime timeOfDay)

@@ -5,6 +5,8 @@
 
 namespace qvhr {
 
+class DateTimeTyping;
+
 class DialTimeEdit : public QTimeEdit
 {
 public:
@@ -12,6 +14,11 @@ public:
 
     // Takes any time of day. Nothing is signalled, and a number that is being typed is not disturbed.
     void ShowTime(QTime timeOfDay);
+
+    DateTimeTyping& Typing() const { return *m_typing; }
+
+private:
+    DateTimeTyping* m_typing; // a child
 };
 
 } // namespace qvhr

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <functional>
+
 namespace qvhr::test {
 
 class GridEdit : public GridFixture
@@ -298,6 +300,45 @@ TEST_F(GridEdit, ADateIsTypedWhole)
     PressKey(grid, Qt::Key_Return);
     EXPECT_EQ(cell.GetText(), "29/02/2024");
     EXPECT_EQ(cell.GetTime(), QDateTime({2024, 2, 29}, {9, 30}));
+}
+
+TEST_F(GridEdit, DigitsLeftHalfTypedAreTakenHoweverTheEditEnds)
+{
+    const std::function<void()> ends[] = {
+        [&] { PressKey(grid, Qt::Key_Tab); },
+        // Escape keeps what was set.
+        [&] { PressKey(grid, Qt::Key_Escape); },
+        [&] { before.setFocus(Qt::MouseFocusReason); },
+    };
+    for (const auto& end : ends) {
+        const CGridCellDateTime& cell = MakeTime(2, 2, {15, 5});
+        grid.SelectCellAndFocus(2, 2);
+        PressKey(grid, Qt::Key_F2);
+        TypeText(grid, "0");
+        end();
+        EXPECT_EQ(grid.GetEditWnd(), nullptr);
+        EXPECT_EQ(cell.GetTime().time().toString(), "12:05:00");
+    }
+}
+
+TEST_F(GridEdit, AClickOpensADateOrTimeAtTheFieldUnderIt)
+{
+    CGridCellDateTime& time = MakeTime(2, 2, {15, 5});
+    CGridCellDateTime& date = MakeTime(2, 3, {});
+    date.Init(DateTimeStyle::Date);
+    date.SetTime({{2026, 1, 15}, {}});
+    for (const auto& [cell, column, typed, shown] :
+         {std::tuple{&time, 2, "45", "03:45"}, std::tuple{&date, 3, "2031", "15/01/2031"}}) {
+        grid.SelectCellAndFocus(2, column);
+        const QFontMetrics metrics(cell->GetFont());
+        // Over the last field.
+        const QPoint point = CentreOf(grid, 2, column) + QPoint(metrics.horizontalAdvance(cell->GetText()) / 3, 0);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, point);
+        ASSERT_NE(grid.GetEditWnd(), nullptr);
+        TypeText(grid, typed);
+        PressKey(grid, Qt::Key_Return);
+        EXPECT_EQ(cell->GetText(), shown);
+    }
 }
 
 } // namespace qvhr::test

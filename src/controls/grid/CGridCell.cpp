@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
 
 namespace qvhr {
 
@@ -183,9 +184,27 @@ void CGridCell::Draw(QPainter& painter, const CellPaint& paint) const
 
 void CGridCell::DrawText(QPainter& painter, const QRect& rect) const
 {
-    const int inset = GetMargin() * 3 / 2;
-    const QRect room = rect.adjusted(inset, 0, -inset, 0);
+    const QRect room = TextRoom(rect);
     painter.drawText(room, GetFormat().toInt(), Elided(GetShownText(), painter.fontMetrics(), room.width()));
+}
+
+QRect CGridCell::TextRoom(const QRect& textRect) const
+{
+    const int inset = GetMargin() * 3 / 2;
+    return textRect.adjusted(inset, 0, -inset, 0);
+}
+
+qsizetype CGridCell::TextPositionAt(const QRect& cellRect, QPoint point) const
+{
+    const QRect room = TextRoom(GetTextRect(cellRect));
+    const QString text = GetShownText();
+    const QFontMetrics metrics(GetFont());
+    const QRect drawn = QStyle::alignedRect(Qt::LeftToRight, GetFormat() & Qt::AlignHorizontal_Mask,
+                                            {metrics.horizontalAdvance(text), room.height()}, room);
+    qsizetype position = 0;
+    while (position < text.size() && drawn.left() + metrics.horizontalAdvance(text.left(position + 1)) <= point.x())
+        ++position;
+    return position;
 }
 
 std::unique_ptr<GridEditor> CGridCell::CreateEditor(QWidget* parent) const

@@ -99,6 +99,8 @@ public:
     virtual QSize GetCellExtent() const;
     virtual QRect GetTextRect(const QRect& cellRect) const;
     virtual void Draw(QPainter& painter, const CellPaint& paint) const;
+    // How many characters of the shown text lie left of the point, as the text is drawn on one line.
+    qsizetype TextPositionAt(const QRect& cellRect, QPoint point) const;
 
     virtual bool HasEditor() const { return true; }
     virtual std::unique_ptr<GridEditor> CreateEditor(QWidget* parent) const;
@@ -106,6 +108,7 @@ public:
 private:
     QSize ImageSize() const;
     void DrawText(QPainter& painter, const QRect& rect) const;
+    QRect TextRoom(const QRect& textRect) const;
 
     QString m_text;
     QString m_secondText;

@@ -13,6 +13,8 @@ namespace qvhr {
 struct EditStart {
     QString typed;
     int key = 0;
+    // Where in the cell's text the click that opened the editor fell.
+    std::optional<qsizetype> clickedAt;
 };
 
 class GridEditor

@@ -132,7 +132,7 @@ void GridMouse::Released(const QMouseEvent& event)
             emit m_grid.ColumnResized(m_divider.index, m_grid.GetColumnWidth(m_divider.index));
         break;
     case Gesture::PrepareEdit:
-        m_editing.Begin(m_selection.Focus());
+        m_editing.Begin(m_selection.Focus(), StartAt(m_selection.Focus(), event.pos()));
         [[fallthrough]];
     case Gesture::EditorOpened:
         // Only now: a list that opened under the button would close again as it is released.
@@ -175,7 +175,7 @@ void GridMouse::DoubleClicked(const QMouseEvent& event)
         m_pressCell = m_lastCell = cell;
         m_gesture = Gesture::Selecting;
     } else if (IsOnText(cell, event.pos())) {
-        m_editing.Begin(cell);
+        m_editing.Begin(cell, StartAt(cell, event.pos()));
         m_gesture = Gesture::EditorOpened;
     }
     emit m_grid.DoubleClicked(cell.row, cell.column);
@@ -340,6 +340,14 @@ bool GridMouse::IsOnText(CGridCellPos position, QPoint point) const
 {
     const CGridCell* cell = m_model.Cell(position);
     return cell && cell->GetTextRect(m_grid.GetCellRect(position.row, position.column)).contains(point);
+}
+
+EditStart GridMouse::StartAt(CGridCellPos position, QPoint point) const
+{
+    const CGridCell* cell = m_model.Cell(position);
+    if (!cell)
+        return {};
+    return {.clickedAt = cell->TextPositionAt(m_grid.GetCellRect(position.row, position.column), point)};
 }
 
 } // namespace qvhr

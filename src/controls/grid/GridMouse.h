@@ -1,6 +1,7 @@
 // What the mouse does in a grid: selecting, opening editors, ticking boxes, sizing lines and starting drags.
 #pragma once
 
+#include "controls/grid/GridEditor.h"
 #include "controls/grid/GridSelection.h"
 
 #include <QPoint>
@@ -51,6 +52,8 @@ private:
     void Click(QPoint point);
     void UpdateCursor(QPoint point, bool buttonDown);
     bool IsOnText(CGridCellPos cell, QPoint point) const;
+    // An edit opened by a click starts where it fell.
+    EditStart StartAt(CGridCellPos cell, QPoint point) const;
 
     CGridControl& m_grid;
     GridModel& m_model;

@@ -11,11 +11,12 @@ GridTimeEditor::GridTimeEditor(const CGridCellDateTime& cell, QWidget* parent)
     if (m_style == DateTimeStyle::Date) {
         m_edit = new QDateEdit(m_initialTime.date(), parent);
         m_edit->setDisplayFormat(CGridCellDateTime::DateFormat.toString());
-        DateTimeTyping::Install(*m_edit);
+        m_typing = &DateTimeTyping::Install(*m_edit);
     } else {
         auto* dial = new DialTimeEdit(parent);
         dial->ShowTime(m_initialTime.time());
         m_edit = dial;
+        m_typing = &dial->Typing();
     }
     m_edit->setWrapping(true);
     m_edit->setAlignment(cell.GetFormat());
@@ -28,13 +29,18 @@ QWidget& GridTimeEditor::Widget() const
 
 void GridTimeEditor::Start(const EditStart& start)
 {
-    m_edit->setSelectedSection(m_edit->sectionAt(0));
+    // The edit shows the cell's text, so a place in the one is the same place in the other.
+    if (start.clickedAt)
+        m_typing->SelectFieldAt(static_cast<int>(*start.clickedAt));
+    else
+        m_edit->setSelectedSection(m_edit->sectionAt(0));
     Type(start);
 }
 
-// Escape too keeps what has been set.
+// Escape too keeps what has been set, and so the digits that wait in a field are taken whichever way the edit ends.
 std::optional<CellValue> GridTimeEditor::Finish(bool)
 {
+    m_typing->Settle();
     m_edit->interpretText();
     QDateTime time = m_initialTime;
     if (m_style == DateTimeStyle::Date) {

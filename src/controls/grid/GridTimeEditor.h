@@ -8,6 +8,8 @@ class QDateTimeEdit;
 
 namespace qvhr {
 
+class DateTimeTyping;
+
 class GridTimeEditor : public GridEditor
 {
 public:
@@ -21,6 +23,7 @@ public:
 
 private:
     QDateTimeEdit* m_edit;
+    DateTimeTyping* m_typing; // a child of the edit
     DateTimeStyle m_style;
     QDateTime m_initialTime;
 };
