@@ -21,16 +21,18 @@ void Store(ItemSet& items, const AAPath& path, const AAEntry& entry)
     items.SetNumber(PlaceAt(path, field::MenuState), entry.state);
 }
 
-// A menu that goes takes its whole branch along; a new one empties only its own ten entries, since nothing deeper can
-// be reached until one of them becomes a menu in turn, and that one then empties its own.
+// A menu that goes takes along what can be dialled through it: its ten entries, and those of the menus among them.
+// Entries below one that is no menu cannot be reached, so they are left as the PBX keeps them and cost no commands.
+// A new menu empties only its own ten entries, since nothing deeper can be reached until one of them becomes a menu in
+// turn, and that one then empties its own.
 void ClearBelow(ItemSet& items, const AAPath& path, bool wholeBranch)
 {
     if (path.size() == AttendantLevels)
         return;
     for (const AAPath& below : PathsBelow(path)) {
-        Store(items, below, {});
-        if (wholeBranch)
+        if (wholeBranch && OpensMenu(items, below))
             ClearBelow(items, below, wholeBranch);
+        Store(items, below, {});
     }
 }
 

@@ -99,6 +99,22 @@ TEST(AttendantTree, ANewMenuEmptiesOnlyItsOwnTenEntries)
     EXPECT_EQ(EntryAt(items, {4, 1, 2}), (AAEntry{AAKind::Group, 5, 0}));
 }
 
+TEST(AttendantTree, AMenuThatGoesClearsOnlyWhatCanBeDialledThroughIt)
+{
+    const ItemSet empty = AttendantMenuItems();
+    ItemSet items = empty;
+    AssignEntry(items, empty, {4}, AAKind::Menu, 0);
+    AssignEntry(items, empty, {4, 1}, AAKind::Menu, 0);
+    AssignEntry(items, empty, {4, 1, 2}, AAKind::Group, 5);
+    // Left by the PBX below an entry that opens no menu.
+    items.SetNumber(PlaceOf(item::AttendantSubMenus + 4, SubMenuRecord(3, 6), field::Mode), 1);
+
+    AssignEntry(items, empty, {4}, AAKind::Extension, 2);
+    EXPECT_EQ(EntryAt(items, {4, 1}), AAEntry{});
+    EXPECT_EQ(EntryAt(items, {4, 1, 2}), AAEntry{});
+    EXPECT_EQ(EntryAt(items, {4, 3, 6}), (AAEntry{AAKind::Extension, 0, 0}));
+}
+
 TEST_F(DisaAttendantTest, EditsOnEveryLevelSendTheirCommands)
 {
     ConnectWithMenus();
