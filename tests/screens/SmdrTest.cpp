@@ -78,15 +78,21 @@ TEST_F(SmdrTest, OkAndCancelHaveTheirOwnCodesAndLeadToTheField)
     }
 }
 
-// The other rules wait for the user's own OK or Apply.
+// The other rules wait for the user's own OK or Apply. A page of 3 lines that was read is shown as 4; typed back to 3
+// it is unchanged, and still too short.
 TEST_F(SmdrTest, OnlyAShortPageCountsAsUnfitWhenTheConsoleAsks)
 {
-    const std::tuple<std::function<void(QWidget&)>, ScreenState> cases[] = {
-        {Page("3", "0"), ScreenState::Invalid},
-        {Page("10", "7"), ScreenState::Changed},
-        {Format(1, 2, 0), ScreenState::Changed},
+    const std::tuple<const char*, std::function<void(QWidget&)>, ScreenState> cases[] = {
+        {"801S/10,00/", Page("3", "0"), ScreenState::Invalid},
+        {"801S/10,00/", Page("10", "7"), ScreenState::Changed},
+        {"801S/10,00/", Format(1, 2, 0), ScreenState::Changed},
+        {"801S/03,00/", [](QWidget&) {}, ScreenState::Changed}, // shown as 4
+        {"801S/03,00/", Page("3", "0"), ScreenState::Invalid},  // as read
     };
-    for (const auto& [edit, state] : cases) {
+    for (const auto& [stored, edit, state] : cases) {
+        SCOPED_TRACE(stored);
+        Connect();
+        Pbx().Program({stored});
         auto& screen = Open<CViewSysSMDR>();
         edit(screen);
         EXPECT_EQ(screen.OnQueryUnchanged(), state);
