@@ -7,11 +7,13 @@
 #include "controls/Icons.h"
 #include "framework/CAppSettings.h"
 #include "framework/Console.h"
+#include "framework/HelpLauncher.h"
 #include "framework/Messages.h"
 #include "framework/UserSettings.h"
 #include "texts/Common.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileInfo>
 
 namespace qvhr {
@@ -41,9 +43,17 @@ CQVHRMainteConsoleApp::CQVHRMainteConsoleApp(Clock& clock, SerialPorts& ports)
     m_startFailed = !m_console->LoadAppSettings();
     QObject::connect(&m_instance, &SingleInstance::StartedAgain, m_console.get(),
                      [this](const QString& file) { OnStartedAgain(file); });
+    // The desktop's own launcher would not tell when xdg-open finds no program for a help page.
+    QDesktopServices::setUrlHandler("file", &m_pageOpener, "Open");
+    QObject::connect(&m_pageOpener, &DesktopOpener::NotOpened, m_console.get(),
+                     [this](const QString& path) { m_console->Help().ReportNotShown(path); });
 }
 
-CQVHRMainteConsoleApp::~CQVHRMainteConsoleApp() = default;
+CQVHRMainteConsoleApp::~CQVHRMainteConsoleApp()
+{
+    if (m_console)
+        QDesktopServices::unsetUrlHandler("file");
+}
 
 bool CQVHRMainteConsoleApp::InitInstance(const QString& file)
 {

@@ -1,6 +1,7 @@
 // The application: one console for each settings folder, its start-up and its main window.
 #pragma once
 
+#include "platform/DesktopOpener.h"
 #include "platform/SingleInstance.h"
 
 #include <memory>
@@ -16,7 +17,8 @@ class SerialPorts;
 class CQVHRMainteConsoleApp
 {
 public:
-    // Touches no settings and no logs when another console runs.
+    // Touches no settings and no logs when another console runs. Otherwise it opens the files that are asked of the
+    // desktop, which are the help pages, while it lives.
     CQVHRMainteConsoleApp(Clock& clock, SerialPorts& ports);
     ~CQVHRMainteConsoleApp();
 
@@ -38,6 +40,8 @@ private:
     std::unique_ptr<Console> m_console;
     std::unique_ptr<DialogTransfer> m_transfer;
     std::unique_ptr<CMainFrame> m_frame;
+    // Ends before the console, so that no page is reported after it.
+    DesktopOpener m_pageOpener;
     bool m_startFailed = false;
 };
 

@@ -10,6 +10,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace qvhr {
 
 namespace {
@@ -52,6 +54,8 @@ void HelpLauncher::ShowHelpPage(int helpId)
 
 void HelpLauncher::ReportNotShown(const QString& path)
 {
+    if (std::ranges::none_of(m_pages, [&](const auto& page) { return page.second == path; }))
+        return;
     ShowWarning(m_console, m_console.Format(text::HelpNotShown, QDir::toNativeSeparators(path)), PageNotShown);
 }
 

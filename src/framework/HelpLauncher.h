@@ -23,7 +23,7 @@ public:
 
     void ShowHelpPage(int helpId);
     void ShowHelpIndex();
-    // Names the page, so that the user can open it by hand.
+    // Names the page, so that the user can open it by hand. A file that is none of the pages is not reported as one.
     void ReportNotShown(const QString& path);
 
 private:

@@ -6,6 +6,15 @@
 
 namespace qvhr {
 
+DesktopOpener::~DesktopOpener()
+{
+    for (QProcess* opener : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+        opener->disconnect(this);
+        opener->kill();
+        opener->waitForFinished();
+    }
+}
+
 void DesktopOpener::Open(const QUrl& url)
 {
     const QString path = url.toLocalFile();

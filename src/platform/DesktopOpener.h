@@ -14,6 +14,9 @@ class DesktopOpener : public QObject
     Q_OBJECT
 
 public:
+    // Ends the xdg-open that still run, without a word; a program that one of them has started keeps running.
+    ~DesktopOpener() override;
+
     Q_INVOKABLE void Open(const QUrl& url);
 
 signals:

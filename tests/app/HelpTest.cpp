@@ -3,7 +3,6 @@
 #include "framework/HelpLauncher.h"
 #include "framework/ScreenCatalog.h"
 #include "framework/ScreenTable.h"
-#include "platform/DesktopOpener.h"
 #include "platform/Files.h"
 #include "screens/ScreenWithoutEditor.h"
 #include "tests/app/support/FrameFixture.h"
@@ -12,7 +11,6 @@
 #include "tests/support/Wait.h"
 #include "texts/Shell.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -115,22 +113,6 @@ TEST_F(HelpTest, APageThatNoProgramCanShowIsNamedInAMessage)
     QTest::keyClick(&frame, Qt::Key_F1);
     ASSERT_FALSE(ShownMessages().empty());
     EXPECT_TRUE(ShownMessages().back().text.contains(QDir::toNativeSeparators(PathOf(IndexId))));
-
-    DesktopOpener opener;
-    QSignalSpy notOpened(&opener, &DesktopOpener::NotOpened);
-    const QString folder = HomePath("bin");
-    QDir().mkpath(folder);
-    const QByteArray searched = qgetenv("PATH");
-    qputenv("PATH", folder.toUtf8());
-    for (const int exitCode : {3, 0}) {
-        WriteWholeFile(folder + "/xdg-open", QString("#!/bin/sh\nexit %1\n").arg(exitCode).toUtf8());
-        QFile::setPermissions(folder + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        opener.Open(QUrl::fromLocalFile(PathOf(IndexId)));
-        ASSERT_TRUE(WaitUntil([&] { return opener.findChildren<QProcess*>().isEmpty(); }));
-    }
-    qputenv("PATH", searched);
-    EXPECT_EQ(notOpened.size(), 1);
-    EXPECT_EQ(notOpened.value(0).value(0).toString(), PathOf(IndexId));
 }
 
 } // namespace

@@ -66,6 +66,8 @@ void Visit(Site& site, RandomUser::Plan plan, Dice& dice, Tally& tally)
     {
         CQVHRMainteConsoleApp app(site.clock, site.line);
         ASSERT_TRUE(app.GetConsole());
+        // No browser is within reach: this takes the place of the console's own opener of help pages.
+        const OpenedPages browser;
         const RandomUser user(*app.GetConsole(), site, plan, dice, tally);
         if (app.InitInstance(dice.OneIn(8) ? HomePath("a.qvd") : QString()))
             QApplication::exec();
@@ -91,8 +93,7 @@ void Report(const Tally& tally)
 
 TEST(Soak, TheConsoleSurvivesARandomUser)
 {
-    // Neither a browser nor a printer is within reach.
-    const OpenedPages browser;
+    // Nor is a printer.
     qputenv("CUPS_SERVER", "/dev/null");
 
     const int actions = SoakSetting("QVHR_SOAK_ACTIONS", 300);
