@@ -83,13 +83,21 @@ TEST(AttendantTree, AMenuTakesItsEntriesAlongAndGetsItsOwnStateBack)
     EXPECT_EQ(EntryAt(items, {2, 5}), AAEntry{});
 }
 
-TEST(AttendantTree, ANewMenuEmptiesOnlyItsOwnTenEntries)
+// Digit 4 opens a menu, whose digit 1 opens one in which 2 dials group 5.
+ItemSet MenusUnderFour()
 {
     const ItemSet empty = AttendantMenuItems();
     ItemSet items = empty;
     AssignEntry(items, empty, {4}, AAKind::Menu, 0);
     AssignEntry(items, empty, {4, 1}, AAKind::Menu, 0);
     AssignEntry(items, empty, {4, 1, 2}, AAKind::Group, 5);
+    return items;
+}
+
+TEST(AttendantTree, ANewMenuEmptiesOnlyItsOwnTenEntries)
+{
+    const ItemSet empty = AttendantMenuItems();
+    ItemSet items = MenusUnderFour();
     // The menu at 4 goes, but the PBX left its deeper entries in place.
     items.SetNumber(PlaceOf(item::AttendantMenu, 4, field::Mode), 0);
     items.SetNumber(PlaceOf(item::AttendantSubMenus + 4, 1, field::Mode), 1);
@@ -102,10 +110,7 @@ TEST(AttendantTree, ANewMenuEmptiesOnlyItsOwnTenEntries)
 TEST(AttendantTree, AMenuThatGoesClearsOnlyWhatCanBeDialledThroughIt)
 {
     const ItemSet empty = AttendantMenuItems();
-    ItemSet items = empty;
-    AssignEntry(items, empty, {4}, AAKind::Menu, 0);
-    AssignEntry(items, empty, {4, 1}, AAKind::Menu, 0);
-    AssignEntry(items, empty, {4, 1, 2}, AAKind::Group, 5);
+    ItemSet items = MenusUnderFour();
     // Left by the PBX below an entry that opens no menu.
     items.SetNumber(PlaceOf(item::AttendantSubMenus + 4, SubMenuRecord(3, 6), field::Mode), 1);
 
