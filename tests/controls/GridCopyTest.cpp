@@ -146,7 +146,6 @@ TEST_F(GridCopy, MarkComesAndGoesWithItsNotifications)
     PressKey(grid, Qt::Key_Down, Qt::ShiftModifier);
     PressKey(grid, Qt::Key_C, Qt::ControlModifier);
     PressKey(grid, Qt::Key_Escape);
-    PressKey(grid, Qt::Key_Escape);
     Paste();
     EXPECT_EQ(TakeLog(), "marked 1,6; cleared");
     EXPECT_EQ(ColourOf(1, 5), QColor(Qt::red));
@@ -154,6 +153,15 @@ TEST_F(GridCopy, MarkComesAndGoesWithItsNotifications)
     Copy(7, 1, 1);
     PressKey(grid, Qt::Key_F2);
     EXPECT_EQ(TakeLog(), "marked 7,1; cleared");
+
+    // The dialog's edits survive the Escape that drops a mark; with no mark left, Escape cancels.
+    grid.EndEditing();
+    Copy(8, 1, 1);
+    PressKey(grid, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    PressKey(grid, Qt::Key_Escape);
+    EXPECT_EQ(TakeLog(), "marked 8,1; cleared");
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(GridCopy, RecordThatDoesNotFitIsRefusedWhole)

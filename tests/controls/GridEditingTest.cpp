@@ -71,6 +71,21 @@ TEST_F(GridEdit, StoredTextThatBreaksTheRulesSurvivesAnIdleEdit)
     EXPECT_TRUE(grid.IsCellSelected(2, 2) && dialog.isVisible());
 }
 
+TEST_F(GridEdit, TheKeyThatEndsAnEditSelectsTheCellAgainWhereItLeadsNowhere)
+{
+    Watch(&CGridControl::SelectionChanging, "changing");
+    Watch(&CGridControl::SelectionChanged, "changed");
+    for (const auto& [row, key] : {std::pair(2, Qt::Key_Escape), std::pair(40, Qt::Key_Return)}) {
+        grid.SelectCellAndFocus(row, 2);
+        PressKey(grid, Qt::Key_F2);
+        TakeLog();
+        PressKey(grid, key);
+        EXPECT_EQ(TakeLog(), QString("changing %1,2; changed %1,2; ended %1,2").arg(row));
+        EXPECT_TRUE(grid.IsCellSelected(row, 2));
+        EXPECT_TRUE(dialog.isVisible()) << "an Escape that closes an editor leaves the dialog open";
+    }
+}
+
 TEST_F(GridEdit, EveryWayOutOfTheEditorKeepsTheText)
 {
     const std::vector<std::pair<std::function<void()>, CGridCellPos>> ways{

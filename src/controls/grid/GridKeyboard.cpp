@@ -6,6 +6,7 @@
 #include "controls/grid/GridSelection.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 namespace qvhr {
@@ -43,16 +44,26 @@ bool GridKeyboard::KeyPressed(const QKeyEvent& key)
     return Command(key) || Navigate(key) || Type(key);
 }
 
+// The key that ended an edit acts as if it had been pressed in the grid, and the edited cell is selected again, with
+// its notifications, even where the key leads nowhere else. The key goes no further: an Escape that closes an editor
+// leaves its dialog open.
 void GridKeyboard::Replay(CGridCellPos editedCell, const QKeyEvent& key)
 {
     if (!m_grid.IsFocusWithin() || !m_model.IsEntry(editedCell))
         return;
-    if (m_selection.Focus() != editedCell)
+    const bool moved = m_selection.Focus() != editedCell;
+    if (moved)
         MoveTo(editedCell);
-    if (IsTab(key))
+    const QScopedValueRollback replaying(m_reselect, !moved);
+    if (IsTab(key)) {
         Command(key);
-    else
+    } else if (key.key() == Qt::Key_Escape) {
+        m_grid.ClearMarkedRange();
+        if (m_reselect)
+            MoveTo(editedCell);
+    } else {
         Navigate(key);
+    }
 }
 
 bool GridKeyboard::Claims(const QKeyEvent& key) const
@@ -102,9 +113,10 @@ bool GridKeyboard::Command(const QKeyEvent& key)
     if (IsTab(key)) {
         Tab(key.key() == Qt::Key_Tab && !Holds(key, Qt::ShiftModifier));
     } else if (key.key() == Qt::Key_Escape) {
-        // The key goes on to the window: in a dialog it cancels.
+        // Escape drops a marked row first. Only when there is none does it go on to the window: in a dialog it cancels.
+        const bool marked = m_grid.GetCopyMode() == CopyMode::RowMarked;
         m_grid.ClearMarkedRange();
-        return false;
+        return marked;
     } else if (copiesRows && key.matches(QKeySequence::Copy)) {
         return m_grid.CopyMarkedRow();
     } else if (copiesRows && key.matches(QKeySequence::Paste)) {
@@ -148,7 +160,7 @@ bool GridKeyboard::Navigate(const QKeyEvent& key)
         return false;
     const CGridCellPos master = m_model.Area(*reached).TopLeft();
     const CGridCellPos target = m_model.IsEntry(master) ? master : *reached;
-    if (target != m_selection.Focus())
+    if (target != m_selection.Focus() || m_reselect)
         MoveTo(target, Holds(key, Qt::ShiftModifier) && !IsEnter(key));
     m_grid.EnsureVisible(target.row, target.column);
     return true;

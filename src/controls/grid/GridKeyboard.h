@@ -42,6 +42,8 @@ private:
     const GridModel& m_model;
     GridSelection& m_selection;
     GridEditing& m_editing;
+    // While the key that ended an edit is replayed on the cell that the edit left selected.
+    bool m_reselect = false;
 };
 
 } // namespace qvhr
