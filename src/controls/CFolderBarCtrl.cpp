@@ -395,9 +395,14 @@ QString CFolderBarCtrl::ClippedTextAt(QPoint point) const
     const FolderBarLayout layout = Layout();
     const FolderBarHit hit = layout.HitTest(point);
     if (hit.part == FolderBarHit::Item && m_view.smallIcons) {
-        // A label on one line is cut where its place ends.
+        // A label on one line is cut where its place ends, or where a scroll arrow is drawn over its row.
         const QString& text = m_folders[m_view.folder].items[hit.index].text;
-        return fontMetrics().horizontalAdvance(text) > layout.items[hit.index].label.width() ? text : QString();
+        QRect shown = layout.items[hit.index].label;
+        for (const QRect& arrow : {layout.upArrow, layout.downArrow}) {
+            if (!arrow.isNull() && arrow.top() <= shown.bottom() && arrow.bottom() >= shown.top())
+                shown.setRight(std::min(shown.right(), arrow.left() - 1));
+        }
+        return fontMetrics().horizontalAdvance(text) > shown.width() ? text : QString();
     }
     const QString text = hit.part == FolderBarHit::Header ? m_folders[hit.index].text : QString();
     constexpr int IconAndMargins = 31;

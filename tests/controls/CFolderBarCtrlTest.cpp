@@ -111,6 +111,23 @@ TEST_F(FolderBar, InSmallIconsTheWholeRowOfAnItemAnswersAndACutLabelShowsInFull)
         }
     }
     EXPECT_EQ(chosen, expected);
+
+    // A label that fits the bar but runs under a scroll arrow is partly covered.
+    navigation.resize(navigation.width(), 150);
+    Settle();
+    const FolderBarLayout layout = bar.Layout();
+    ASSERT_FALSE(layout.downArrow.isNull());
+    const auto under = std::find_if(layout.items.begin(), layout.items.end(), [&](const auto& item) {
+        return item.label.top() <= layout.downArrow.bottom() && item.label.bottom() >= layout.downArrow.top();
+    });
+    ASSERT_NE(under, layout.items.end());
+    QString covered = "4.";
+    while (bar.fontMetrics().horizontalAdvance(covered) <= layout.downArrow.left() - under->label.left())
+        covered += 'x';
+    const int index = int(under - layout.items.begin());
+    bar.SetItemText(0, index, covered);
+    ASSERT_GE(bar.Layout().items[index].label.width(), bar.fontMetrics().horizontalAdvance(covered)) << "not cut";
+    EXPECT_EQ(tipAt(under->label.topLeft() + QPoint(1, 1)), covered);
 }
 
 TEST_F(FolderBar, TheKeyboardReachesEveryItem)
