@@ -40,16 +40,19 @@ bool IsUserInput(const QEvent& event)
     }
 }
 
-// The title bar is drawn by the desktop, in a font of its own that is often larger and bold.
 void MakeRoomForCaption(const QDialog& dialog)
 {
-    constexpr int IconAndButtons = 90;
-    const int caption = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) * 4 / 3;
     if (auto* page = qobject_cast<QVBoxLayout*>(dialog.layout()))
-        page->addStrut(caption + IconAndButtons);
+        page->addStrut(CaptionWidth(dialog));
 }
 
 } // namespace
+
+int CaptionWidth(const QWidget& window)
+{
+    constexpr int IconAndButtons = 90;
+    return window.fontMetrics().horizontalAdvance(window.windowTitle()) * 4 / 3 + IconAndButtons;
+}
 
 DialogBase::DialogBase(Console& console, QWidget* parent) : QDialog(parent), m_console(console)
 {

@@ -17,6 +17,10 @@ namespace qvhr {
 class Console;
 struct DataOutcome;
 
+// How wide a window must be to show its whole title. The title bar is drawn by the desktop, in a font of its own
+// that is often larger and bold, beside the window's icon and buttons.
+int CaptionWidth(const QWidget& window);
+
 // A dialog builds its controls in its constructor and leaves what can fail or wait to OnInitDialog.
 class DialogBase : public QDialog
 {

@@ -2,14 +2,17 @@
 
 #include "framework/CScreenRegistry.h"
 #include "framework/Console.h"
+#include "framework/DialogBase.h"
 #include "framework/Messages.h"
 #include "texts/Shell.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QHeaderView>
-#include <QLayout>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTreeView>
 
@@ -35,7 +38,7 @@ public:
         setDefaultSuffix(question.suffix);
         selectFile(question.fileName);
         if (auto* files = findChild<QFileSystemModel*>())
-            connect(files, &QFileSystemModel::directoryLoaded, this, &FileDialog::FitColumns);
+            m_firstLoad = connect(files, &QFileSystemModel::directoryLoaded, this, &FileDialog::Loaded);
         FitColumns();
     }
 
@@ -45,6 +48,12 @@ public:
         const QFileInfo file(files.value(0));
         if (files.size() == 1 && !file.isDir()) {
             const QString name = file.fileName();
+            // Saving there could only fail later, with the data already read from the PBX.
+            if (acceptMode() == AcceptSave && !file.absoluteDir().exists()) {
+                const QString folder = QDir::toNativeSeparators(file.absolutePath());
+                return ShowWarning(m_console, m_console.Format(text::FolderNotFound, folder), std::nullopt,
+                                   windowTitle());
+            }
             if (acceptMode() == AcceptSave && file.exists() && !AskToReplace(name))
                 return;
             if (acceptMode() == AcceptOpen && !file.exists())
@@ -60,6 +69,22 @@ protected:
         GrowToFit();
     }
 
+    // The desktop's dialog asks and reports some things itself, such as deleting a file or a name that it cannot find,
+    // in plain message boxes, most of them under its own title.
+    void childEvent(QChildEvent* event) override
+    {
+        QFileDialog::childEvent(event);
+        if (auto* box = qobject_cast<QMessageBox*>(event->child()); box && event->type() == QEvent::ChildPolished)
+            box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(watched); box && event->type() == QEvent::Show)
+            HoldWideEnoughForTitle(*box);
+        return QFileDialog::eventFilter(watched, event);
+    }
+
 private:
     // Grows by what its columns lack, but stays on the screen. The splitter beside the list may take a share of
     // what is added, so it measures again.
@@ -68,7 +93,7 @@ private:
         QTreeView* view = Details();
         if (!view || !view->isVisible())
             return;
-        const int widest = screen()->availableSize().width();
+        const int widest = Widest();
         for (int attempt = 0; attempt < 3; ++attempt) {
             if (layout())
                 layout()->activate();
@@ -77,6 +102,31 @@ private:
                 return;
             resize(std::min(width() + lacking, widest), height());
         }
+    }
+
+    // The width that the dialog may take with its frame on the screen where it opens: over its owner until the
+    // desktop has placed it, and with the frame of the owner until its own is known.
+    int Widest() const
+    {
+        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        const bool placed = testAttribute(Qt::WA_Mapped) || !owner;
+        int frame = frameGeometry().width() - width();
+        if (frame <= 0 && owner)
+            frame = owner->frameGeometry().width() - owner->width();
+        return (placed ? screen() : owner->screen())->availableGeometry().width() - frame;
+    }
+
+    // A message box sizes itself to its texts as it is shown; a row of its own holds it as wide as its title.
+    static void HoldWideEnoughForTitle(QMessageBox& box)
+    {
+        auto* grid = qobject_cast<QGridLayout*>(box.layout());
+        if (!grid || grid->property(TitleHeld).toBool())
+            return;
+        grid->setProperty(TitleHeld, true);
+        const QMargins margins = grid->contentsMargins();
+        const int room = CaptionWidth(box) - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     }
 
     bool AskToReplace(const QString& name) const
@@ -90,7 +140,17 @@ private:
 
     QTreeView* Details() const { return findChild<QTreeView*>("treeView"); }
 
-    // Columns only ever widen: the widths that the user gave them are kept.
+    // The columns are fitted to the folder that the dialog opens in. After that their widths are the user's, and
+    // another folder keeps them.
+    void Loaded(const QString& folder)
+    {
+        if (QDir(folder) != directory())
+            return;
+        disconnect(m_firstLoad);
+        FitColumns();
+    }
+
+    // Columns only widen: a width that suits the files is kept.
     void FitColumns()
     {
         QTreeView* view = Details();
@@ -120,7 +180,10 @@ private:
         return 2 * margin + view.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &view);
     }
 
+    static constexpr const char* TitleHeld = "holdsTitle";
+
     Console& m_console;
+    QMetaObject::Connection m_firstLoad;
 };
 
 std::optional<QString> AskFile(Console& console, const FileQuestion& question, QFileDialog::AcceptMode mode)

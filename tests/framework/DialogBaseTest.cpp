@@ -6,12 +6,15 @@
 #include "tests/support/Wait.h"
 #include "texts/Common.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -143,9 +146,14 @@ TEST_F(DialogBaseTest, FileDialogsAskInMessagesOfTheConsoleThatShowTheirTitle)
     ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
         Enter(dialog, HomePath("site.qvd"));
         EXPECT_TRUE(dialog.isVisible()) << "No to the question leaves the choice open";
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
         static_cast<QDialog&>(dialog).accept();
     });
-    answer(DialogResult::No);
+    ExpectDialog<CDlgMessageDialog>([&](CDlgMessageDialog& question) {
+        isAbout(question, "site.qvd");
+        ASSERT_TRUE(WaitUntil([&] { return question.focusWidget(); }));
+        QTest::keyClick(question.focusWidget(), Qt::Key_Return);
+    });
     answer(DialogResult::Yes);
     EXPECT_EQ(AskFileToSave(console, {.caption = caption, .folder = HomePath()}), HomePath("site.qvd"));
 
@@ -165,12 +173,54 @@ TEST_F(DialogBaseTest, FileDialogsAskInMessagesOfTheConsoleThatShowTheirTitle)
         warning.EndDialog(DialogResult::Ok);
     });
     EXPECT_EQ(AskFileToOpen(console, {.caption = caption, .folder = HomePath()}), std::nullopt);
+
+    ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
+        Enter(dialog, HomePath("gone/site.qvd"));
+        EXPECT_TRUE(dialog.isVisible()) << "a folder that does not exist is refused";
+        dialog.reject();
+    });
+    ExpectDialog<CDlgMessageDialog>([&](CDlgMessageDialog& warning) {
+        EXPECT_TRUE(warning.GetMessageText().contains(QDir::toNativeSeparators(HomePath("gone"))));
+        warning.EndDialog(DialogResult::Ok);
+    });
+    EXPECT_EQ(AskFileToSave(console, {.caption = caption, .folder = HomePath()}), std::nullopt);
+}
+
+TEST_F(DialogBaseTest, TheFileDialogsOwnMessagesShowTheirTitle)
+{
+    const QString caption = "Export Speed Dial Numbers to a File of Comma-Separated Values";
+    WriteWholeFile(HomePath("site.qvd"), "kept");
+    ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
+        QStringList shown;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = dialog.findChild<QMessageBox*>(); box && box->isVisible()) {
+                EXPECT_GE(box->width(), CaptionWidth(*box)) << box->text().toStdString();
+                shown << box->windowTitle();
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+        });
+        answer.start(10);
+        Enter(dialog, R"("gone.qvd" "lost.qvd")");
+        auto& view = *dialog.findChild<QListView*>("listView");
+        ASSERT_TRUE(WaitUntil([&] { return view.model()->rowCount(view.rootIndex()) > 0; }));
+        dialog.selectFile(HomePath("site.qvd"));
+        auto& remove = *dialog.findChild<QAction*>("qt_delete_action");
+        remove.setEnabled(true); // as its context menu does for a file that may be deleted
+        remove.trigger();
+        EXPECT_EQ(shown.size(), 2);
+        EXPECT_EQ(shown.value(0), caption);
+        dialog.reject();
+    });
+    EXPECT_EQ(AskFileToOpen(GetConsole(), {.caption = caption, .folder = HomePath()}), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(HomePath("site.qvd")), "kept");
 }
 
 TEST_F(DialogBaseTest, AFileDialogOpensWideEnoughForTheSizeAndDateOfItsFiles)
 {
     WriteWholeFile(HomePath("site.qvd"), QByteArray(75300, 'x'));
-    ExpectDialog<QFileDialog>([](QFileDialog& dialog) {
+    WriteWholeFile(HomePath("next/other.qvd"), QByteArray(75300, 'x'));
+    ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
         auto& view = *dialog.findChild<QTreeView*>("treeView");
         ASSERT_TRUE(WaitUntil([&] { return view.model()->rowCount(view.rootIndex()) > 0; }));
         Settle();
@@ -181,6 +231,13 @@ TEST_F(DialogBaseTest, AFileDialogOpensWideEnoughForTheSizeAndDateOfItsFiles)
                 << shown.toStdString();
         }
         EXPECT_LE(view.header()->length(), view.viewport()->width());
+
+        // A width that the user gives a column stays in the next folder.
+        view.header()->resizeSection(1, 20);
+        dialog.setDirectory(HomePath("next"));
+        ASSERT_TRUE(WaitUntil([&] { return view.model()->rowCount(view.rootIndex()) > 0; }));
+        Settle();
+        EXPECT_EQ(view.header()->sectionSize(1), 20);
         dialog.reject();
     });
     AskFileToOpen(GetConsole(), {.folder = HomePath()});
