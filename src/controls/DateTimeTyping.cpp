@@ -26,6 +26,21 @@ bool IsStep(const QKeyEvent& key)
            key.key() == Qt::Key_PageDown;
 }
 
+// Pressed on its own, on the way to a shortcut or a shifted separator.
+bool IsModifier(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsSeparator(QChar typed)
 {
     return typed.isPunct() || typed.isSymbol();
@@ -77,23 +92,50 @@ bool DateTimeTyping::Key(const QKeyEvent& key)
         Forget();
         return false;
     }
-    const QString typed = key.text();
-    const bool plain = !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (m_edit.isReadOnly() || !plain || typed.size() != 1 || Fields().size() != m_edit.sectionCount() ||
-        Largest(m_edit.currentSection()) == 0) {
+    if (IsModifier(key))
+        return false;
+    const QDateTimeEdit::Section section = m_edit.currentSection();
+    if (m_edit.isReadOnly() || Largest(section) == 0) {
         Settle();
         return false;
     }
-    if (typed[0].isDigit()) {
+    // Taking back what was half typed never changes the value. Escape goes on to the window, which may close.
+    if (key.matches(QKeySequence::Undo) || key.key() == Qt::Key_Escape) {
+        const bool dropped = !m_digits.isEmpty();
+        Drop();
+        return dropped && key.key() != Qt::Key_Escape;
+    }
+    const bool plain = !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && key.key() == Qt::Key_Backspace && !m_digits.isEmpty()) {
+        if (m_digits.size() > 1) {
+            m_digits.chop(1);
+            ShowPartly();
+        } else {
+            Drop();
+        }
+        return true;
+    }
+    // The edit empties the selected field.
+    if (plain && key.key() == Qt::Key_Delete) {
+        Drop();
+        return false;
+    }
+    const QString typed = key.text();
+    if (!plain || typed.size() != 1 || !(typed[0].isDigit() || IsSeparator(typed[0]))) {
+        Settle();
+        return false;
+    }
+    // A field that Backspace, Delete or a cut has emptied is typed anew, over the value that it holds.
+    if (Fields().size() != m_edit.sectionCount()) {
+        ShowHeld(section);
+        if (Fields().size() != m_edit.sectionCount())
+            return false;
+    }
+    if (typed[0].isDigit())
         Digit(typed[0]);
-        return true;
-    }
-    if (IsSeparator(typed[0])) {
+    else
         Separator();
-        return true;
-    }
-    Settle();
-    return false;
+    return true;
 }
 
 void DateTimeTyping::Digit(QChar digit)
@@ -166,21 +208,28 @@ bool DateTimeTyping::Enter(QDateTimeEdit::Section section, int number)
     value.setTime(time);
     const bool taken =
         date.isValid() && time.isValid() && value >= m_edit.minimumDateTime() && value <= m_edit.maximumDateTime();
-    m_changing = true;
     if (taken) {
         if (section == QDateTimeEdit::DaySection)
             m_wantedDay = number;
         else if (section == QDateTimeEdit::MonthSection || section == QDateTimeEdit::YearSection)
             m_wantedDay = day;
+        m_changing = true;
         m_edit.setDateTime(value);
+        m_changing = false;
     }
+    ShowHeld(section);
+    return taken;
+}
+
+void DateTimeTyping::ShowHeld(QDateTimeEdit::Section section)
+{
     // Digits shown while the field was not full yet stay in the line until it is drawn anew.
     const QString shown = m_edit.locale().toString(m_edit.dateTime(), m_edit.displayFormat());
+    m_changing = true;
     if (m_line.text() != shown)
         m_line.setText(shown);
     m_changing = false;
     m_edit.setSelectedSection(section);
-    return taken;
 }
 
 void DateTimeTyping::ShowPartly()
@@ -225,6 +274,15 @@ void DateTimeTyping::Settle()
         EnterTyped(digits);
     m_field = -1;
     m_movedOn = false;
+}
+
+void DateTimeTyping::Drop()
+{
+    const bool shownPartly = !std::exchange(m_digits, {}).isEmpty();
+    m_field = -1;
+    m_movedOn = false;
+    if (shownPartly)
+        ShowHeld(m_edit.currentSection());
 }
 
 void DateTimeTyping::Forget()

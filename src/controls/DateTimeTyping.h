@@ -40,9 +40,13 @@ private:
     bool Enter(QDateTimeEdit::Section section, int number);
     // Takes the digits typed into the current field and moves on when they are taken.
     bool EnterTyped(const QString& digits);
+    // Draws the line anew from the value that is held, with that field selected.
+    void ShowHeld(QDateTimeEdit::Section section);
     void ShowPartly();
     // Selects the next field; false on the last, which stays selected.
     bool MoveOn();
+    // Drops what was half typed and shows the field's value again.
+    void Drop();
     // Forgets what was half typed, when the value has been changed another way.
     void Forget();
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -41,6 +42,17 @@ struct Window {
     }
 };
 
+// Types the text, with "\b" for Backspace and "\177" for Delete.
+void Type(QWidget& widget, const char* text)
+{
+    for (const char* at = text; *at; ++at) {
+        if (*at == '\b' || *at == '\177')
+            QTest::keyClick(&widget, *at == '\b' ? Qt::Key_Backspace : Qt::Key_Delete);
+        else
+            QTest::keyClicks(&widget, QString(QChar(*at)));
+    }
+}
+
 // A date picker as the clock screens set it up, with the day selected as Tab leaves it.
 struct DateWindow : Window<DatePicker> {
     explicit DateWindow(QDate shown)
@@ -76,12 +88,44 @@ TEST(DateTimeTyping, ADateIsTypedFieldByFieldAndStaysWhenTheFocusLeaves)
              // Every allowed date lies in one century, which a year of two digits is taken from.
              {{2026, 1, 15}, "24/3/24", "24/03/2024"},
              {{2026, 1, 15}, "//5", "15/01/2005"},
+             // A field that Backspace or Delete has emptied is typed anew; Backspace drops a digit half typed.
+             {{2026, 1, 15}, "\b29/02/2024", "29/02/2024"},
+             {{2026, 1, 15}, "\17729022024", "29/02/2024"},
+             {{2026, 1, 15}, "/\b2/2024", "15/02/2024"},
+             {{2026, 1, 15}, "2\b\b4", "04/01/2026"},
+             {{2026, 1, 15}, "//21\b099", "15/01/2099"},
          }) {
         DateWindow window(each.from);
-        QTest::keyClicks(&window.picker, each.typed);
+        Type(window.picker, each.typed);
         window.Leave();
         EXPECT_EQ(window.picker.text(), each.shown) << each.typed;
         EXPECT_EQ(window.picker.date().toString("dd/MM/yyyy"), each.shown) << each.typed;
+    }
+}
+
+TEST(DateTimeTyping, TakingBackAHalfTypedDigitLeavesTheValue)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* line;
+        const char* selected;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {Qt::Key_Backspace, {}, "15/01/2026", "15"},
+             {Qt::Key_Z, Qt::ControlModifier, "15/01/2026", "15"},
+             {Qt::Key_Escape, {}, "15/01/2026", "15"},
+             {Qt::Key_Delete, {}, "/01/2026", ""},
+         }) {
+        DateWindow window({2026, 1, 15});
+        const QSignalSpy changes(&window.picker, &QDateTimeEdit::dateChanged);
+        QTest::keyClicks(&window.picker, "2");
+        QTest::keyClick(&window.picker, each.key, each.modifiers);
+        EXPECT_EQ(window.Line().text(), each.line) << each.key;
+        EXPECT_EQ(window.Line().selectedText(), each.selected) << each.key;
+        window.Leave();
+        EXPECT_EQ(window.picker.text(), "15/01/2026") << each.key;
+        EXPECT_EQ(changes.count(), 0) << each.key;
     }
 }
 
@@ -118,11 +162,12 @@ TEST(DateTimeTyping, ATimeIsTypedOverTheHourOnAClockFace)
     for (const auto& [typed, shown] :
          {std::pair{"03:05", "03:05"}, std::pair{"3:5", "03:05"}, std::pair{"11:4", "11:04"},
           std::pair{"1530", "03:30"}, std::pair{"00:10", "12:10"}, std::pair{"20:15", "08:15"},
-          std::pair{"2315", "11:15"}, std::pair{"2:15", "02:15"}, std::pair{"25", "10:20"}}) {
+          std::pair{"2315", "11:15"}, std::pair{"2:15", "02:15"}, std::pair{"25", "10:20"},
+          std::pair{"\b2315", "11:15"}}) {
         Window<DialTimeEdit> window;
         window.picker.setTime({10, 20});
         window.Show();
-        QTest::keyClicks(&window.picker, typed);
+        Type(window.picker, typed);
         window.Leave();
         EXPECT_EQ(window.picker.text(), shown) << typed;
         EXPECT_EQ(window.picker.time().toString("hh:mm"), shown) << typed;
