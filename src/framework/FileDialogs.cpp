@@ -12,6 +12,7 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTreeView>
@@ -44,10 +45,22 @@ public:
 
     void accept() override
     {
+        // The dialog adds its suffix to the name before it looks whether that names a folder, so a folder typed into
+        // the name box would be taken for a file.
+        const QString typed = TypedName();
+        if (!typed.isEmpty() && !typed.startsWith('"')) {
+            if (const QFileInfo folder(directory().absoluteFilePath(typed)); folder.isDir()) {
+                setDirectory(folder.absoluteFilePath());
+                NameBox()->clear();
+                return;
+            }
+        }
         const QStringList files = selectedFiles();
         const QFileInfo file(files.value(0));
         if (files.size() == 1 && !file.isDir()) {
-            const QString name = file.fileName();
+            // A name that ends in a separator names a folder, which the suffix does not make a file.
+            const bool namesFolder = typed.endsWith('/') || typed.endsWith(QDir::separator());
+            const QString name = namesFolder ? QDir::toNativeSeparators(typed) : file.fileName();
             // Saving there could only fail later, with the data already read from the PBX.
             if (acceptMode() == AcceptSave && !file.absoluteDir().exists()) {
                 const QString folder = QDir::toNativeSeparators(file.absolutePath());
@@ -139,6 +152,13 @@ private:
     }
 
     QTreeView* Details() const { return findChild<QTreeView*>("treeView"); }
+    QLineEdit* NameBox() const { return findChild<QLineEdit*>("fileNameEdit"); }
+
+    QString TypedName() const
+    {
+        const QLineEdit* box = NameBox();
+        return box ? box->text() : QString();
+    }
 
     // The columns are fitted to the folder that the dialog opens in. After that their widths are the user's, and
     // another folder keeps them.

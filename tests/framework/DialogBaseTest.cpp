@@ -186,6 +186,34 @@ TEST_F(DialogBaseTest, FileDialogsAskInMessagesOfTheConsoleThatShowTheirTitle)
     EXPECT_EQ(AskFileToSave(console, {.caption = caption, .folder = HomePath()}), std::nullopt);
 }
 
+TEST_F(DialogBaseTest, AFolderTypedAsTheNameIsOpened)
+{
+    ASSERT_TRUE(QDir().mkpath(HomePath("sub")));
+    const std::pair<decltype(&AskFileToSave), QString> asks[] = {
+        {&AskFileToSave, QDir::toNativeSeparators(HomePath("gone"))}, {&AskFileToOpen, "gone/"}};
+    for (const auto& [ask, named] : asks) {
+        ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
+            for (const QString& typed : {QString("sub"), QString("sub/"), HomePath("sub")}) {
+                dialog.setDirectory(HomePath());
+                Enter(dialog, typed);
+                EXPECT_TRUE(dialog.isVisible()) << typed.toStdString();
+                EXPECT_EQ(dialog.directory(), QDir(HomePath("sub"))) << typed.toStdString();
+                EXPECT_EQ(dialog.findChild<QLineEdit*>("fileNameEdit")->text(), "") << typed.toStdString();
+            }
+            // A folder that is not there is named in the warning, and not as a file of the suffix alone.
+            dialog.setDirectory(HomePath());
+            Enter(dialog, "gone/");
+            dialog.reject();
+        });
+        ExpectDialog<CDlgMessageDialog>([&](CDlgMessageDialog& warning) {
+            const QString text = warning.GetMessageText();
+            EXPECT_TRUE(text.contains(named) && !text.contains(".qvd")) << text.toStdString();
+            warning.EndDialog(DialogResult::Ok);
+        });
+        EXPECT_EQ(ask(GetConsole(), {.suffix = "qvd", .folder = HomePath()}), std::nullopt);
+    }
+}
+
 TEST_F(DialogBaseTest, TheFileDialogsOwnMessagesShowTheirTitle)
 {
     const QString caption = "Export Speed Dial Numbers to a File of Comma-Separated Values";
