@@ -64,6 +64,17 @@ std::map<QString, std::vector<int>> ColumnWidthsOf(const QWidget& screen)
     return widths;
 }
 
+// As if the user had dragged every column of them a little wider.
+void WidenColumnsByHand(const QWidget& screen)
+{
+    for (CGridControl* grid : screen.findChildren<CGridControl*>()) {
+        for (int column = 0; grid->Options().columnResize && column < grid->GetColumnCount(); ++column) {
+            if (const int width = grid->GetColumnWidth(column); width > 0)
+                grid->SetColumnWidth(column, width + 9);
+        }
+    }
+}
+
 QStringList TextsOf(QWidget& widget)
 {
     QStringList texts{widget.windowTitle(), widget.toolTip(), widget.accessibleName()};
@@ -184,8 +195,10 @@ TEST_P(AllScreensTest, EditsSurviveTheOthersWritesAndANewLanguage)
     }
     const std::vector<std::string> applied = SentCommands();
     std::map<ScreenNumber, std::map<QString, std::vector<int>>> widths;
-    for (const auto& [number, screen] : GetConsole().Registry().ListScreens())
+    for (const auto& [number, screen] : GetConsole().Registry().ListScreens()) {
+        WidenColumnsByHand(*screen);
         widths[number] = ColumnWidthsOf(*screen);
+    }
     ASSERT_TRUE(GetConsole().LoadLanguage(Language::Spanish));
     Settle();
     std::map<ScreenNumber, Shown> before;

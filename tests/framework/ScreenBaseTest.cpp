@@ -322,22 +322,38 @@ TEST_F(ScreenBaseTest, AnItemKeyFindsItsFieldOnAnyPage)
 
 TEST_F(ScreenBaseTest, ColumnWidthsAreTheUsersAndScrollInsideTheGrid)
 {
-    const QSize fitted = Control<CGridControl>(Open(), Table).size();
-    Control<CGridControl>(*m_screen, Table).SetColumnWidth(3, 25);
+    Control<CGridControl>(Open(), Table).SetColumnWidth(3, 25);
     ASSERT_TRUE(GetConsole().LoadLanguage(Language::American));
     Settle();
     EXPECT_EQ(CellText(*m_screen, {Table, -1, 1}), "CO dialing");
     EXPECT_EQ(Control<CGridControl>(*m_screen, Table).GetColumnWidth(3), 25);
     m_screen->Close();
-    EXPECT_EQ(Control<CGridControl>(Open(), Table).GetColumnWidth(3), 25);
+    auto& grid = Control<CGridControl>(Open(), Table);
+    EXPECT_EQ(grid.GetColumnWidth(3), 25);
 
-    Control<CGridControl>(*m_screen, Table).SetColumnWidth(3, 2000);
+    const QSize fitted = grid.size();
+    grid.SetColumnWidth(3, 2000);
+    Settle();
+    EXPECT_EQ(grid.size(), fitted) << "a wider column moves nothing around the grid";
     m_screen->Close();
-    const auto& grid = Control<CGridControl>(Open(), Table);
-    EXPECT_EQ(grid.GetColumnWidth(3), 2000);
-    EXPECT_EQ(grid.width(), fitted.width());
-    EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0);
-    EXPECT_FALSE(grid.verticalScrollBar()->isVisible()) << "no row is hidden behind the horizontal bar";
+    const auto& wide = Control<CGridControl>(Open(), Table);
+    EXPECT_EQ(wide.GetColumnWidth(3), 2000);
+    EXPECT_EQ(wide.size(), fitted);
+    EXPECT_GT(wide.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(wide.verticalScrollBar()->maximum(), 0) << "the rows behind the horizontal bar scroll into view";
+}
+
+TEST_F(ScreenBaseTest, ANewLanguageFitsTheColumnsThatTheUserLeftAlone)
+{
+    auto& grid = Control<CGridControl>(Open(), Table);
+    grid.SetColumnWidth(2, 400);
+    const QString longer = "A setting whose name is far longer than before";
+    const_cast<TextTable&>(GetConsole().Texts()).SetText(text::DtmfTimeEntries[0], longer);
+    emit GetConsole().LanguageChanged();
+    Settle();
+    EXPECT_EQ(grid.GetColumnWidth(2), 400);
+    EXPECT_EQ(grid.GetItemText(1, 2), "Automatic redial") << "its heading breaks where the kept width does";
+    EXPECT_GT(grid.GetColumnWidth(3), grid.fontMetrics().horizontalAdvance(longer));
 }
 
 } // namespace

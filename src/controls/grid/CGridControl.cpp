@@ -242,11 +242,11 @@ QSize CGridControl::sizeHint() const
     const GridAxis& rows = d->model.Rows();
     const GridAxis& columns = d->model.Columns();
     const int height = rows.Offset(rows.FixedCount() + m_preferredRows.value_or(rows.Count()));
+    // Kept whatever widths the columns are given later, so that a drag moves nothing around the grid: a bar that
+    // wider columns call for takes its room inside, and the rows then scroll too.
     const int width = m_preferredWidth.value_or(columns.Extent());
     const int verticalBar = height < rows.Extent() ? verticalScrollBar()->sizeHint().width() : 0;
-    // Room below the rows for the bar that the columns then need, so that it hides none of them.
-    const int horizontalBar = width < columns.Extent() ? horizontalScrollBar()->sizeHint().height() : 0;
-    return QSize(width + verticalBar, height + horizontalBar).grownBy(contentsMargins());
+    return QSize(width + verticalBar, height).grownBy(contentsMargins());
 }
 
 QSize CGridControl::minimumSizeHint() const

@@ -114,6 +114,9 @@ void FormGrid::RestoreColumnWidths(const std::vector<int>& widths)
         if (widths[column] > 0)
             m_grid.SetColumnWidth(column, widths[column]);
     }
+    // Their headings break where the columns now end.
+    if (!m_fittedWidths.empty())
+        Fit();
 }
 
 void FormGrid::Complete()
@@ -151,32 +154,56 @@ void FormGrid::Fit()
 {
     if (m_columns.empty())
         return;
-    // Widths that the user can drag are the user's once the grid has been fitted: a new language only relabels, and
-    // its headings break as they would in a grid opened afresh.
-    const bool keepWidths = m_fitted && m_grid.Options().columnResize;
-    const std::vector<int> kept = ColumnWidths();
+    const std::vector<std::optional<int>> kept = UsersWidths();
     for (const Band& band : m_bands)
         m_grid.SetItemText(0, band.first, m_form.Resolve(band.heading));
     for (int column = 0; m_headingRows > 0 && column < ColumnCount(); ++column) {
-        const ColumnSpec& spec = m_columns[column].spec;
         m_grid.AutoSizeColumn(column, AutoSizeStyle::Entries);
-        const int width = std::max(m_grid.GetColumnWidth(column), m_form.ScaleLength(spec.width));
-        const QString heading = Wrapped(m_form.Resolve(spec.heading), width, m_grid.fontMetrics());
-        m_grid.SetItemText(HeadingRowOf(column), column, heading);
+        WrapHeading(column, std::max(m_grid.GetColumnWidth(column), m_form.ScaleLength(m_columns[column].spec.width)));
     }
     m_grid.AutoSize();
-    if (keepWidths) {
-        RestoreColumnWidths(kept);
-        return;
-    }
     for (int column = 0; column < ColumnCount(); ++column) {
         const int least = m_form.ScaleLength(m_columns[column].spec.width);
         m_grid.WidenColumn(column, least);
     }
+    m_fittedWidths = ColumnWidths();
     // Its place in the form is the fitted one: wider columns, kept from the last time or dragged, scroll inside it.
     if (m_grid.Options().columnResize)
         m_grid.KeepPreferredWidth();
-    m_fitted = true;
+    if (std::ranges::none_of(kept, [](const auto& width) { return width.has_value(); }))
+        return;
+    // The headings of the kept widths break where those widths do, and the heading rows grow or shrink with them.
+    for (int column = 0; m_headingRows > 0 && column < ColumnCount(); ++column) {
+        if (kept[column])
+            WrapHeading(column, *kept[column]);
+    }
+    m_grid.AutoSize();
+    for (int column = 0; column < ColumnCount(); ++column) {
+        if (const int width = kept[column].value_or(m_fittedWidths[column]); width > 0)
+            m_grid.SetColumnWidth(column, width);
+        else
+            m_grid.HideColumn(column);
+    }
+}
+
+// A width that the user can drag and that is not the one that the last fit gave is the user's, dragged or kept from
+// the last time. A new language keeps it, and fits the other columns to their new texts as in a grid opened afresh.
+std::vector<std::optional<int>> FormGrid::UsersWidths() const
+{
+    std::vector<std::optional<int>> widths(ColumnCount());
+    if (!m_grid.Options().columnResize || std::ssize(m_fittedWidths) != ColumnCount())
+        return widths;
+    for (int column = 0; column < ColumnCount(); ++column) {
+        if (const int width = m_grid.GetColumnWidth(column); width != m_fittedWidths[column])
+            widths[column] = width;
+    }
+    return widths;
+}
+
+void FormGrid::WrapHeading(int column, int width)
+{
+    const QString heading = Wrapped(m_form.Resolve(m_columns[column].spec.heading), width, m_grid.fontMetrics());
+    m_grid.SetItemText(HeadingRowOf(column), column, heading);
 }
 
 bool FormGrid::FocusIf(const FieldMatch& matches)

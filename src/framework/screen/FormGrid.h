@@ -89,6 +89,8 @@ private:
     const Field* FieldAt(int row, int column) const;
     int HintAt(int row, int column) const;
     int HeadingRowOf(int column) const;
+    std::vector<std::optional<int>> UsersWidths() const;
+    void WrapHeading(int column, int width);
 
     void Connect();
     void ShapeHeadings();
@@ -107,7 +109,7 @@ private:
     std::function<void()> m_fill;
     int m_labelColumns = 0;
     int m_headingRows = 0;
-    bool m_fitted = false;
+    std::vector<int> m_fittedWidths; // by the last fit
 };
 
 } // namespace qvhr
