@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 #include <utility>
@@ -42,19 +43,28 @@ bool ReplacementFile::Commit()
 bool AppendingFile::Open()
 {
     m_sizeBefore = exists() ? std::optional(size()) : std::nullopt;
-    m_opened = open(WriteOnly | Append, OwnerPermissions);
+    m_written = 0;
+    // Unbuffered, so that every byte counted as written is on the disk, and none waits in a buffer.
+    m_opened = open(WriteOnly | Append | Unbuffered, OwnerPermissions);
     return m_opened;
 }
 
 void AppendingFile::TakeBack()
 {
     close();
-    if (!std::exchange(m_opened, false))
+    if (!std::exchange(m_opened, false) || size() != m_sizeBefore.value_or(0) + m_written)
         return;
     if (!m_sizeBefore)
         remove();
-    else if (size() > *m_sizeBefore)
+    else if (m_written > 0)
         resize(*m_sizeBefore);
+}
+
+qint64 AppendingFile::writeData(const char* data, qint64 length)
+{
+    const qint64 written = QFile::writeData(data, length);
+    m_written += std::max<qint64>(written, 0);
+    return written;
 }
 
 bool ReplaceFileContent(const QString& path, QByteArrayView content)

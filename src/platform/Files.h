@@ -20,18 +20,24 @@ public:
     [[nodiscard]] bool Commit();
 };
 
-// Adds to the end of a file, creating it when it is missing.
+// Adds to the end of a file, creating it when it is missing. Another program may append to the same file meanwhile.
 class AppendingFile : public QFile
 {
 public:
     using QFile::QFile;
 
     [[nodiscard]] bool Open();
-    // Closes the file as it was before Open: a full disk must leave neither half a line nor a file that holds nothing.
+    // Closes the file and takes back what was written through it: a full disk must leave neither half a line nor a
+    // file that holds nothing. When the file has grown by more than that, another writer's lines follow, and the file
+    // is left as it is.
     void TakeBack();
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override;
 
 private:
     std::optional<qint64> m_sizeBefore;
+    qint64 m_written = 0;
     bool m_opened = false;
 };
 

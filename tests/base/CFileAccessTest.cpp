@@ -105,6 +105,25 @@ TEST_F(FileAccess, OneShortWriteFailsTheWholeFile)
     }
 }
 
+TEST_F(FileAccess, AFailedAppendLeavesTheLinesOfAnotherWriter)
+{
+    const QByteArray other = "a line of another console\n";
+    for (const QString& path : {m_path, HomePath("files/new.log")}) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray before = QFile::exists(path) ? ReadWholeFile(path) : QByteArray();
+        ASSERT_EQ(m_file.OpenTextFile(path, FileMode::Append), FileResult::Ok);
+        ASSERT_EQ(AppendFileContent(path, other), FileResult::Ok);
+        const FileResult shortWrite = [&] {
+            const FileSizeLimit limit(before.size() + other.size() + 5);
+            return m_file.WriteBytes("more than five bytes");
+        }();
+
+        EXPECT_EQ(shortWrite, FileResult::DiskFull);
+        EXPECT_EQ(m_file.Close(), FileResult::DiskFull);
+        EXPECT_TRUE(ReadWholeFile(path).startsWith(before + other));
+    }
+}
+
 TEST_F(FileAccess, NewFilesAreForTheOwnerAndOldOnesKeepTheirPermissions)
 {
     constexpr QFile::Permissions Others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
