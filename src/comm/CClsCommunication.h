@@ -2,11 +2,17 @@
 //
 // A Demand operation returns at once. When it returns true, exactly one final CommResult follows through the event
 // loop, and its handler calls the matching Answer operation. When it returns false nothing is sent and nothing
-// follows. The Answer operation then gives Status::Failed when the link is closed or busy with an exchange, and
-// Status::Ok when the port is only open for a modem test or when the request is one that is never sent (a text
-// longer than MaxRequestText, a memory length outside 0 to MaxMemoryTransfer, no download data): for these the false
-// is all there is to tell, and the link goes on as if nothing had been asked. After a result with Status::Failed
-// nothing is reported until the next DemandConnect.
+// follows; what the Answer operation then gives depends on the request:
+// - DemandConnect: AnswerConnect gives why the link could not be started, the fault found in the connect information
+//   (Status::Failed, PortNotOpened, NoInitString, BadPhoneNumber) or the status of a device that would not open, with
+//   `refused` set.
+// - The other requests with an Answer: Status::Failed when the link is closed or busy with an exchange, and
+//   Status::Ok when the port is only open for a modem test or when the request is one that is never sent (a text
+//   longer than MaxRequestText, a memory length outside 0 to MaxMemoryTransfer, no download data): for these the
+//   false is all there is to tell, and the link goes on as if nothing had been asked.
+// - DemandStopShowData and DemandStopTraceData have no Answer and report nothing: false means that no link is logged
+//   in, so there is no stream to stop; after true the running stream ends with its own result.
+// After a result with Status::Failed nothing is reported until the next DemandConnect.
 #pragma once
 
 #include "comm/CommResult.h"

@@ -129,8 +129,11 @@ TEST_F(Exchange, RefusedRequestsSendAndReportNothing)
     EXPECT_FALSE(Comm().DemandShowData(Requester(), {QByteArray(128, '1')}, 0));
     EXPECT_EQ(Comm().AnswerShowData({}).status, Status::Ok);
     EXPECT_FALSE(Comm().DemandMemoryRead(Requester(), 0, 97));
+    EXPECT_EQ(Comm().AnswerMemoryRead().status, Status::Ok);
     EXPECT_FALSE(Comm().DemandMemoryRead(Requester(), 0, -1));
+    EXPECT_EQ(Comm().AnswerMemoryRead().status, Status::Ok);
     EXPECT_FALSE(Comm().DemandMemoryWrite(Requester(), 0, QByteArray(97, '1')));
+    EXPECT_EQ(Comm().AnswerMemoryWrite(), Status::Ok);
     EXPECT_FALSE(Comm().DemandDownLoad(Requester(), 1, {}, 0));
     EXPECT_EQ(Comm().AnswerDownLoad(), Status::Ok);
 
