@@ -71,6 +71,13 @@ bool DateTimeTyping::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_edit && event->type() == QEvent::KeyPress)
         return Key(*static_cast<QKeyEvent*>(event));
+    // A shortcut or a button's mnemonic acts on the value that is held, so what was half typed is taken first.
+    if (watched == &m_edit && event->type() == QEvent::ShortcutOverride) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !IsModifier(key) &&
+            !key.matches(QKeySequence::Undo))
+            Settle();
+    }
     if (watched == &m_edit && event->type() == QEvent::FocusOut) {
         Settle();
         Forget();

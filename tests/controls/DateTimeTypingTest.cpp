@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -127,6 +128,16 @@ TEST(DateTimeTyping, TakingBackAHalfTypedDigitLeavesTheValue)
         EXPECT_EQ(window.picker.text(), "15/01/2026") << each.key;
         EXPECT_EQ(changes.count(), 0) << each.key;
     }
+}
+
+TEST(DateTimeTyping, AShortcutActsOnWhatWasHalfTyped)
+{
+    DateWindow window({2026, 1, 15});
+    QDate saved;
+    const QShortcut save(QKeySequence::Save, &window.window, [&] { saved = window.picker.date(); });
+    QTest::keyClicks(&window.picker, "2");
+    QTest::keyClick(&window.picker, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saved, QDate(2026, 1, 2));
 }
 
 TEST(DateTimeTyping, AYearOfTwoDigitsIsRefusedWhereTheRangeSpansCenturies)
