@@ -11,7 +11,8 @@
 //   longer than MaxRequestText, a memory length outside 0 to MaxMemoryTransfer, no download data): for these the
 //   false is all there is to tell, and the link goes on as if nothing had been asked.
 // - DemandStopShowData and DemandStopTraceData have no Answer and report nothing: false means that no link is logged
-//   in, so there is no stream to stop; after true the running stream ends with its own result.
+//   in, so there is no stream to stop; after true a stream that was running ends with its own result, and with none
+//   running nothing follows.
 // After a result with Status::Failed nothing is reported until the next DemandConnect.
 #pragma once
 
