@@ -5,10 +5,12 @@
 #include "framework/CheckTree.h"
 #include "framework/Console.h"
 #include "framework/ScreenTable.h"
+#include "platform/Folders.h"
 #include "print/pages/PageBuilders.h"
 #include "texts/Print.h"
 
 #include <QBoxLayout>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -63,15 +65,23 @@ void CDlgPrintSelect::OnOK()
     DialogBase::OnOK();
 }
 
-QString CDlgPrintSelect::SelectionPath() const
+QString CDlgPrintSelect::SelectionName() const
 {
     const Level level = m_console.IsInstaller() ? Level::Installer : Level::User;
-    return m_console.Paths().installPath + '/' + LevelName(level) + "/PrintCustomize.ini";
+    return LevelName(level) + "/PrintCustomize.ini";
 }
 
+QString CDlgPrintSelect::SelectionPath() const
+{
+    return m_console.Paths().installPath + '/' + SelectionName();
+}
+
+// A level whose choice was deleted starts again from the shipped one, so that the file written anew holds every row,
+// those that this dialog never shows among them, in their order.
 void CDlgPrintSelect::LoadSelection()
 {
-    m_selection.Load(SelectionPath());
+    const QString path = SelectionPath();
+    m_selection.Load(QFileInfo::exists(path) ? path : ShippedPath(SelectionName()));
     if (m_console.GetModel() == 1) {
         m_selection.SetFlag(ScreenGroup::Ucd, false);
         m_selection.SetFlag(ScreenNumber::UCD, false);

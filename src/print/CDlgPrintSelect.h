@@ -26,6 +26,7 @@ protected:
     void OnOK() override;
 
 private:
+    QString SelectionName() const;
     QString SelectionPath() const;
     void LoadSelection();
     void SaveSelection();

@@ -7,6 +7,7 @@
 #include "data/Items.h"
 #include "framework/CScreenCustomizeTable.h"
 #include "framework/CheckTree.h"
+#include "platform/Folders.h"
 #include "print/CDlgPrintDone.h"
 #include "print/CDlgPrintSelect.h"
 #include "print/CDlgPrinter.h"
@@ -19,6 +20,7 @@
 #include "texts/Print.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -305,6 +307,27 @@ TEST_F(PrintSelection, WhatIsShownTickedIsPrintedAndKept)
     });
     Job().PrintSelectedScreens();
     EXPECT_EQ(ReadFileContent(path), kept);
+}
+
+TEST_F(PrintSelection, ADeletedChoiceIsWrittenAnewWithEveryShippedRow)
+{
+    Console& console = StartWithData();
+    const QString path = InstalledFile("INSTALLER/PrintCustomize.ini");
+    ASSERT_TRUE(QFile::remove(path));
+
+    ExpectDialog<CDlgPrintSelect>([](CDlgPrintSelect& dialog) {
+        Toggle(dialog, ScreenNumber::ExtFlexible);
+        Click(dialog, 1);
+    });
+    CDlgPrintSelect(console).DoModal();
+
+    const QByteArray shipped = ReadFileContent(ShippedPath("INSTALLER/PrintCustomize.ini")).value();
+    const QByteArray flexible = "0,1," + QByteArray::number(CustomizeItem(ScreenNumber::ExtFlexible).number) + '\n';
+    QByteArray expected = shipped;
+    expected.replace(flexible, QByteArray(flexible).replace("0,1,", "0,0,"));
+    ASSERT_NE(expected, shipped);
+    EXPECT_EQ(ReadFileContent(path), expected);
+    EXPECT_FALSE(CDlgPrintSelect(console).IsPrintable(ScreenNumber::ExtFlexible));
 }
 
 TEST_F(PrintSelection, NothingTickedCannotBePrinted)

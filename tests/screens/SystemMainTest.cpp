@@ -173,6 +173,15 @@ TEST_F(SystemMainTest, NothingIsWrittenWhenTheSharedItemsCannotBeReadAgain)
     EXPECT_EQ(ReportedErrors(), (std::vector<ErrorPair>{{175, 0x9806}}));
 }
 
+TEST_F(SystemMainTest, AnUnchangedApplyReadsTheSharedItemsAgainToo)
+{
+    auto& screen = Open<CViewSysMain>();
+    GetConsole().Data().ResetItems();
+    CutLineAtNextRequest();
+    EXPECT_EQ(Apply(screen), Commands{});
+    EXPECT_EQ(ReportedErrors(), (std::vector<ErrorPair>{{175, 0x9806}}));
+}
+
 TEST_F(SystemMainTest, OpensUnchangedEverywhere)
 {
     ExpectOpensUnchangedEverywhere<CViewSysMain>();

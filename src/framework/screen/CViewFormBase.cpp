@@ -344,6 +344,8 @@ bool CViewFormBase::Save(Commit commit)
         Object(*objection, commit);
         return false;
     }
+    if (!BeforeCompare(outgoing, commit))
+        return false;
     if (outgoing != m_snapshot && !(BeforeWrite(outgoing, commit) && Write(outgoing, commit)))
         return false;
     m_form->Change([&](ItemSet& record) { record = outgoing; });

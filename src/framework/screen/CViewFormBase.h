@@ -72,6 +72,9 @@ protected:
     // What makes the screen count as unfit to be written when the console asks; by default the rules, as far as the
     // ScreenSpec applies them to unchanged data.
     virtual std::optional<Objection> CheckOnQuery(const ItemSet& outgoing) const;
+    // Before the copy is compared with the snapshot, changed or not; items that other screens share are read again
+    // here. False stops.
+    virtual bool BeforeCompare(ItemSet&, Commit) { return true; }
     // Last questions and side effects. The screen adopts the copy only when it has been written; false stops.
     virtual bool BeforeWrite(ItemSet&, Commit) { return true; }
     // What the open screens are told after a write, where ScreenSpec::announces does not say it all.

@@ -131,13 +131,18 @@ std::optional<Objection> CViewSysMain::Check(const ItemSet& outgoing) const
 }
 
 // The extension screens may have written these items since this one read them.
-bool CViewSysMain::BeforeWrite(ItemSet& outgoing, Commit)
+bool CViewSysMain::BeforeCompare(ItemSet& outgoing, Commit)
 {
     const std::vector shared{item::ExtensionGroup, item::GroupHunting, item::GroupHuntingType, item::DataLineSecurity};
     if (!Reread(shared, RereadStep, true))
         return false;
     for (const ItemId id : shared)
         outgoing.SetBytes(id, Snapshot().Bytes(id));
+    return true;
+}
+
+bool CViewSysMain::BeforeWrite(ItemSet& outgoing, Commit)
+{
     for (const ChangeNotice::Change& change : AptPortSideEffects(Snapshot(), outgoing))
         outgoing.SetNumber(change.place, change.value);
     return true;

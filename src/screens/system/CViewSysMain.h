@@ -15,6 +15,7 @@ private:
     void Build(FormSection& form) override;
     void Gather(ItemSet& outgoing) const override;
     std::optional<Objection> Check(const ItemSet& outgoing) const override;
+    bool BeforeCompare(ItemSet& outgoing, Commit commit) override;
     bool BeforeWrite(ItemSet& outgoing, Commit commit) override;
     std::vector<ChangeNotice> Announce(const ItemSet& before, const ItemSet& after) const override;
     void ShowItem(int key) override;
