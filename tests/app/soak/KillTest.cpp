@@ -1,99 +1,190 @@
-// A console that is killed while it writes leaves each file wholly old or wholly new, and starts again.
+// A console that is killed while it writes leaves each file as its last reported save left it, or wholly as the
+// save then running makes it, and starts again.
 #include "data/CProfileStore.h"
 #include "tests/app/soak/Dice.h"
 #include "tests/app/soak/HomeFiles.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
 #include <iostream>
-#include <set>
 #include <thread>
 
 namespace qvhr::test {
 namespace {
 
 constexpr int Patience = 120'000; // milliseconds; only ends a test that has failed
+// More than a kill can reach: each comes within the first six rounds or so of a writer.
+constexpr int LearnedRounds = 16;
+
+using Contents = std::map<QString, QByteArray>;
 
 class Writer
 {
 public:
     explicit Writer(const QString& job)
     {
-        m_process.start(QCoreApplication::applicationDirPath() + "/QVHRWriter", {job});
+        m_process.start(QCoreApplication::applicationDirPath() + "/QVHRWriter", {job, QString::number(LearnedRounds)});
     }
     ~Writer() { Kill(); }
 
-    testing::AssertionResult EndsRound()
+    testing::AssertionResult EndsRound(int round)
     {
-        if (m_process.waitForReadyRead(Patience) && m_process.readAllStandardOutput() == "round\n")
+        const QByteArray expected = "round " + QByteArray::number(round) + '\n';
+        if (m_process.waitForReadyRead(Patience) && (m_reported = m_process.readAllStandardOutput()) == expected)
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << m_process.readAllStandardError().toStdString();
     }
     void StartRound() { m_process.write("\n"); }
     void RunFreely() { m_process.closeWriteChannel(); }
+
+    // Stops the writer now and then until it is caught with a file of the home open for writing, or the time runs
+    // out. Gives whether it was caught so. The writer is left stopped.
+    bool StopInsideAWrite(Dice& dice, std::chrono::nanoseconds patience)
+    {
+        const auto pid = static_cast<pid_t>(m_process.processId());
+        const auto end = std::chrono::steady_clock::now() + patience;
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::microseconds(dice.Below(400)));
+            ::kill(pid, SIGSTOP);
+            WaitUntilStopped(pid);
+            if (IsWriting(pid))
+                return true;
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            ::kill(pid, SIGCONT);
+        }
+    }
+
     void Kill()
     {
         m_process.kill();
         m_process.waitForFinished(Patience);
     }
 
+    // The last round that the writer reported finished, -1 for none.
+    int LastReportedRound()
+    {
+        m_reported += m_process.readAllStandardOutput();
+        const QByteArrayList lines = m_reported.trimmed().split('\n');
+        return lines.back().startsWith("round ") ? lines.back().mid(6).toInt() : -1;
+    }
+
 private:
+    static void WaitUntilStopped(pid_t pid)
+    {
+        const QString stat = QString("/proc/%1/stat").arg(pid);
+        for (int poll = 0; poll < 10'000; ++poll) {
+            const QByteArray fields = ReadWholeFile(stat);
+            const qsizetype end = fields.lastIndexOf(')');
+            if (end < 0 || fields.mid(end + 2, 1) == "T")
+                return;
+            std::this_thread::yield();
+        }
+    }
+
+    static bool IsWriting(pid_t pid)
+    {
+        const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+        const std::string home = QDir(HomePath()).canonicalPath().toStdString() + '/';
+        std::error_code error;
+        for (const auto& fd : std::filesystem::directory_iterator(fds, error)) {
+            if (!std::filesystem::read_symlink(fd.path(), error).string().starts_with(home))
+                continue;
+            const QByteArray info = ReadWholeFile(
+                QString::fromStdString("/proc/" + std::to_string(pid) + "/fdinfo/" + fd.path().filename().string()));
+            const qsizetype flags = info.indexOf("flags:");
+            if (flags >= 0 && (info.mid(flags + 6).trimmed().split('\n').front().toInt(nullptr, 8) & O_ACCMODE) != 0)
+                return true;
+        }
+        return false;
+    }
+
     QProcess m_process;
+    QByteArray m_reported;
 };
 
 class Kill : public testing::TestWithParam<const char*>
 {
 protected:
-    // Learns the contents that each file may have, and how long a round takes.
+    // Learns what each round leaves in the home, and how long a round takes. A file that one round writes carries
+    // that round in its content, so every round must change it: a save that was reported but did not happen fails
+    // here already.
     void SetUp() override
     {
         Writer writer(GetParam());
         QElapsedTimer timer;
-        for (int round = 0; round < 2; ++round) {
+        for (int round = 0; round < LearnedRounds; ++round) {
             if (round > 0)
                 writer.StartRound();
             timer.start();
-            ASSERT_TRUE(writer.EndsRound());
-            m_roundLength = std::chrono::nanoseconds(timer.nsecsElapsed());
-            for (const auto& [path, content] : FilesIn(HomePath()))
-                m_wholeContents[path].insert(content);
+            ASSERT_TRUE(writer.EndsRound(round));
+            if (round > 0)
+                m_roundLength = std::max(m_roundLength, std::chrono::nanoseconds(timer.nsecsElapsed()));
+            m_rounds.push_back(FilesIn(HomePath()));
         }
-        ASSERT_TRUE(std::ranges::any_of(m_wholeContents, [](const auto& file) { return file.second.size() == 2; }));
+        for (const auto& [path, content] : m_rounds.back()) {
+            if (m_rounds[1].at(path) == m_rounds[0].at(path))
+                continue;
+            m_roundFiles.push_back(path);
+            for (int round = 1; round < LearnedRounds; ++round)
+                ASSERT_NE(m_rounds[round].at(path), m_rounds[round - 1].at(path)) << qPrintable(path) << round;
+        }
+        ASSERT_FALSE(m_roundFiles.empty());
     }
 
-    std::map<QString, std::set<QByteArray>> m_wholeContents;
+    // Each file holds what the last reported round left, or what the round then running writes.
+    testing::AssertionResult ExpectLeftBy(int reported, Contents files) const
+    {
+        for (const auto& [path, finished] : m_rounds.at(reported)) {
+            const QByteArray& found = files[path];
+            if (found != finished && found != m_rounds.at(reported + 1).at(path))
+                return testing::AssertionFailure() << qPrintable(path) << " after round " << reported << " holds "
+                                                   << found.size() << " bytes of neither that round nor the next";
+        }
+        return testing::AssertionSuccess();
+    }
+
+    std::vector<Contents> m_rounds;
+    std::vector<QString> m_roundFiles;
     std::chrono::nanoseconds m_roundLength{};
 };
 
-TEST_P(Kill, LeavesEveryFileWhole)
+TEST_P(Kill, LeavesEveryFileAsTheLastReportedSaveOrTheNext)
 {
     constexpr int Steps = 1000;
     const int kills = SoakSetting("QVHR_SOAK_KILLS", 1);
     Dice dice(SoakSeed());
+    int insideWrites = 0;
     for (int kill = 0; kill < kills; ++kill) {
         Writer writer(GetParam());
-        ASSERT_TRUE(writer.EndsRound());
+        ASSERT_TRUE(writer.EndsRound(0));
         writer.RunFreely();
-        std::this_thread::sleep_for(m_roundLength * dice.Below(2 * Steps) / Steps);
+        std::this_thread::sleep_for(m_roundLength * dice.Below(3 * Steps) / Steps);
+        insideWrites += writer.StopInsideAWrite(dice, 2 * m_roundLength);
         writer.Kill();
+        const int lastReported = writer.LastReportedRound();
+        ASSERT_LT(lastReported + 1, LearnedRounds) << "the kills came later than the rounds learned";
 
-        auto files = FilesIn(HomePath());
-        for (const auto& [path, contents] : m_wholeContents)
-            ASSERT_TRUE(contents.contains(files[path])) << qPrintable(path);
+        ASSERT_TRUE(ExpectLeftBy(lastReported, FilesIn(HomePath()))) << "kill " << kill;
         ASSERT_LE(CProfileStore(HomePath("Profiles")).GetProfileNames().size(), 1);
     }
 
     // A kill just before the renaming leaves the new content beside the file. It may hold secrets.
     int leftovers = 0;
     for (const auto& [path, content] : FilesIn(HomePath())) {
-        if (!m_wholeContents.contains(path)) {
+        if (!m_rounds.front().contains(path)) {
             ++leftovers;
             EXPECT_FALSE(QFile::permissions(HomePath(path)) & (QFile::ReadGroup | QFile::ReadOther))
                 << qPrintable(path);
         }
     }
-    std::cout << "Figures: " << kills << " kills during " << GetParam() << ", " << leftovers << " leftover files\n";
+    std::cout << "Figures: " << kills << " kills during " << GetParam() << ", " << insideWrites
+              << " of them inside a write, " << leftovers << " leftover files\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, Kill, testing::Values("save", "transfer", "settings"),

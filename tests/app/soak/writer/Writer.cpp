@@ -1,14 +1,18 @@
-// QVHRWriter save|transfer|settings: a console that writes the same files for ever, with two contents in turn.
-// After each round it prints a line and waits for one, or for the end of its input.
+// QVHRWriter save|transfer|settings ROUNDS: a console that writes the same files again and again, each time with
+// contents that tell the round. After each round it prints "round N" and waits for a line; once its input has ended
+// it goes on by itself, and after ROUNDS rounds it only waits to be ended.
 #include "base/Settings.h"
 #include "connection/LinkSettings.h"
+#include "data/CPbxDataManager.h"
 #include "data/CProfileStore.h"
+#include "data/Items.h"
 #include "framework/ProgrammerCodes.h"
 #include "framework/ScreenLayoutFile.h"
 #include "tests/app/support/FrameFixture.h"
 #include "tests/support/TemporaryHome.h"
 
 #include <iostream>
+#include <thread>
 
 namespace qvhr::test {
 namespace {
@@ -16,47 +20,56 @@ namespace {
 class Writer : public FrameFixture
 {
 public:
-    void Run(const QString& job)
+    void Run(const QString& job, int rounds)
     {
         if (job == "transfer")
             StartConnected();
         else
             StartWithNewData();
-        for (int variant = 0; !HasFailure(); variant = 1 - variant) {
+        for (int round = 0; round < rounds && !HasFailure(); ++round) {
             if (job == "transfer")
-                Transfer(variant);
+                Transfer(round);
             else if (job == "save")
-                Save(variant);
+                Save(round);
             else
-                WriteSettings(variant);
-            std::cout << "round" << std::endl;
+                WriteSettings(round);
+            if (HasFailure())
+                return;
+            std::cout << "round " << round << std::endl;
             std::cin.get();
         }
+        std::this_thread::sleep_for(std::chrono::hours(1));
     }
 
 private:
     void TestBody() override {}
 
-    void Save(int variant)
+    // Seven digits, as a password or a programmer code takes them, and a name for a speed dial.
+    static QByteArray Digits(int round) { return QByteArray::number(1'000'000 + round); }
+    static QByteArray Name(int round) { return "R" + Digits(round); }
+
+    void Save(int round)
     {
-        QTest::keyClick(&HoldRecall(), variant ? Qt::Key_Home : Qt::Key_End);
+        ItemSet names{item::SpeedDialNames};
+        names.SetText(PlaceOf(item::SpeedDialNames, 0), Name(round).toStdString());
+        EXPECT_EQ(GetConsole().Data().SetData(names), DataResult::Done);
         if (GetConsole().GetWorkState() == WorkState::NewData)
             AnswerFileDialog(HomePath("site.qvd"));
         Choose(Command::Save);
     }
 
-    void Transfer(int variant)
+    void Transfer(int round)
     {
-        Pbx().Program({variant ? "113S/3/" : "113S/2/"});
+        Pbx().Program({"011S00/" + Name(round).toStdString() + "/"});
         AnswerFileDialog(HomePath("site.qvd"));
         AnswerMessage();
         Choose(Command::TransferFromPbx);
     }
 
-    void WriteSettings(int variant)
+    void WriteSettings(int round)
     {
         Console& console = GetConsole();
-        const QByteArray digits = variant ? "1234567" : "9876";
+        const QByteArray digits = Digits(round);
         ConnectionProfileRecord profile;
         profile.name = "Site";
         profile.password = digits;
@@ -66,8 +79,8 @@ private:
         EXPECT_EQ(CProfileStore(console.Paths().profilePath).SaveProfile(profile), FileResult::Ok);
         EXPECT_EQ(SaveLinkSettings(*ReadSetting(setting::CommPathName), link), FileResult::Ok);
         EXPECT_TRUE(console.Codes().SetProgrammerCode(Level::Installer, digits));
-        EXPECT_TRUE(WriteSetting(setting::CommRetryMax, digits.size()) && WriteSetting(setting::ToolBar, variant));
-        console.Layout().SaveGridColumnWidths(ScreenNumber::UCD, 1, {{50 + variant}});
+        EXPECT_TRUE(WriteSetting(setting::CommRetryMax, round) && WriteSetting(setting::ToolBar, round % 2));
+        console.Layout().SaveGridColumnWidths(ScreenNumber::UCD, 1, {{50 + round % 100, 50 + round / 100}});
     }
 };
 
@@ -77,6 +90,7 @@ private:
 int main(int argc, char* argv[])
 {
     const QApplication application(argc, argv);
-    qvhr::test::Writer().Run(QApplication::arguments().value(1));
+    const QStringList arguments = QApplication::arguments();
+    qvhr::test::Writer().Run(arguments.value(1), arguments.value(2).toInt());
     return 1;
 }
