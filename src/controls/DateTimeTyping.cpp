@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace qvhr {
@@ -41,9 +42,10 @@ bool IsModifier(const QKeyEvent& key)
     }
 }
 
+// A space too, so that no digit is left waiting behind it.
 bool IsSeparator(QChar typed)
 {
-    return typed.isPunct() || typed.isSymbol();
+    return typed.isPunct() || typed.isSymbol() || typed == u' ';
 }
 
 } // namespace
@@ -74,10 +76,19 @@ bool DateTimeTyping::eventFilter(QObject* watched, QEvent* event)
     // A shortcut or a button's mnemonic acts on the value that is held, so what was half typed is taken first.
     if (watched == &m_edit && event->type() == QEvent::ShortcutOverride) {
         const auto& key = *static_cast<QKeyEvent*>(event);
+        // The Escape that takes back a half typed digit is kept from the window's shortcuts.
+        if (key.key() == Qt::Key_Escape && !m_digits.isEmpty()) {
+            event->accept();
+            return true;
+        }
         if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !IsModifier(key) &&
             !key.matches(QKeySequence::Undo))
             Settle();
     }
+    // A spin button and the wheel step from the value that is held, and where it cannot step the line is left as it
+    // was, so it shows the value first.
+    if (watched == &m_edit && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel))
+        Drop();
     if (watched == &m_edit && event->type() == QEvent::FocusOut) {
         Settle();
         Forget();
@@ -94,8 +105,10 @@ bool DateTimeTyping::eventFilter(QObject* watched, QEvent* event)
 
 bool DateTimeTyping::Key(const QKeyEvent& key)
 {
-    // A step goes from the value that is held, as the spin buttons do.
+    // A step goes from the value that is held, as the spin buttons do. At the end of the range it does nothing, so
+    // the line shows that value first.
     if (IsStep(key)) {
+        Drop();
         Forget();
         return false;
     }
@@ -106,27 +119,16 @@ bool DateTimeTyping::Key(const QKeyEvent& key)
         Settle();
         return false;
     }
-    // Taking back what was half typed never changes the value. Escape goes on to the window, which may close.
+    // Taking back what was half typed never changes the value. Escape does only that when there is something to take
+    // back; otherwise it goes on to the window, which may close.
     if (key.matches(QKeySequence::Undo) || key.key() == Qt::Key_Escape) {
         const bool dropped = !m_digits.isEmpty();
         Drop();
-        return dropped && key.key() != Qt::Key_Escape;
+        return dropped;
     }
-    const bool plain = !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (plain && key.key() == Qt::Key_Backspace && !m_digits.isEmpty()) {
-        if (m_digits.size() > 1) {
-            m_digits.chop(1);
-            ShowPartly();
-        } else {
-            Drop();
-        }
+    if (Erase(key))
         return true;
-    }
-    // The edit empties the selected field.
-    if (plain && key.key() == Qt::Key_Delete) {
-        Drop();
-        return false;
-    }
+    const bool plain = !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const QString typed = key.text();
     if (!plain || typed.size() != 1 || !(typed[0].isDigit() || IsSeparator(typed[0]))) {
         Settle();
@@ -145,6 +147,24 @@ bool DateTimeTyping::Key(const QKeyEvent& key)
     return true;
 }
 
+bool DateTimeTyping::Erase(const QKeyEvent& key)
+{
+    const bool plain = !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (key.matches(QKeySequence::Cut)) {
+        Settle();
+        m_line.copy();
+    } else if (plain && key.key() == Qt::Key_Backspace && m_digits.size() > 1) {
+        m_digits.chop(1);
+        ShowPartly();
+        return true;
+    } else if (!plain || (key.key() != Qt::Key_Backspace && key.key() != Qt::Key_Delete)) {
+        return false;
+    }
+    Drop();
+    ShowHeld(m_edit.currentSection());
+    return true;
+}
+
 void DateTimeTyping::Digit(QChar digit)
 {
     const int field = m_edit.currentSectionIndex();
@@ -155,7 +175,9 @@ void DateTimeTyping::Digit(QChar digit)
     m_digits += digit;
     const QDateTimeEdit::Section section = m_edit.sectionAt(field);
     const int number = m_digits.toInt();
-    if (m_digits.size() < Width(section) && number * 10 <= Largest(section))
+    // A digit that no other can follow fills its field, unless the field is the last: there it waits, so that a
+    // second digit makes a number that is refused, as any other impossible number is.
+    if (m_digits.size() < Width(section) && (number * 10 <= Largest(section) || IsLastField(field)))
         return ShowPartly();
     m_digits.clear();
     if (Enter(section, number))
@@ -190,6 +212,7 @@ bool DateTimeTyping::Enter(QDateTimeEdit::Section section, int number)
     QDate date = was.date();
     QTime time = was.time();
     const int day = m_wantedDay != 0 ? m_wantedDay : date.day();
+    std::optional<bool> afternoon;
     switch (section) {
     case QDateTimeEdit::DaySection:
         date = DayOf(date.year(), date.month(), number);
@@ -201,8 +224,13 @@ bool DateTimeTyping::Enter(QDateTimeEdit::Section section, int number)
         date = DayOf(number, date.month(), day);
         break;
     case QDateTimeEdit::HourSection:
-        // An hour of the afternoon, or 0, is the same place on a clock face.
-        time = QTime(IsClockFace() && number < 24 ? (number + 11) % 12 + 1 : number, time.minute(), time.second());
+        // An hour of the afternoon, or 0, is the same place on a clock face, and says which half of the day it is.
+        if (IsClockFace() && number < 24) {
+            if (number == 0 || number > 12)
+                afternoon = number > 12;
+            number = (number + 11) % 12 + 1;
+        }
+        time = QTime(number, time.minute(), time.second());
         break;
     case QDateTimeEdit::MinuteSection:
         time = QTime(time.hour(), number, time.second());
@@ -222,6 +250,8 @@ bool DateTimeTyping::Enter(QDateTimeEdit::Section section, int number)
             m_wantedDay = day;
         m_changing = true;
         m_edit.setDateTime(value);
+        if (afternoon && m_halfOfDay)
+            m_halfOfDay(*afternoon);
         m_changing = false;
     }
     ShowHeld(section);
@@ -298,6 +328,11 @@ void DateTimeTyping::Forget()
     m_field = -1;
     m_movedOn = false;
     m_wantedDay = 0;
+}
+
+bool DateTimeTyping::IsLastField(int field) const
+{
+    return field == m_edit.sectionCount() - 1;
 }
 
 QList<DateTimeTyping::Field> DateTimeTyping::Fields() const

@@ -6,6 +6,8 @@
 #include <QDateTimeEdit>
 #include <QObject>
 
+#include <functional>
+
 class QLineEdit;
 
 namespace qvhr {
@@ -20,6 +22,9 @@ public:
     void Settle();
     // Selects the field at that position of the shown text.
     void SelectFieldAt(int position);
+    // On a clock face, an hour of the afternoon or 0 is the same place as another, but says which half of the day
+    // is meant. The handler hears it whenever such an hour is taken, so that the half beside the face follows.
+    void SetHalfOfDayHandler(std::function<void(bool afternoon)> handler) { m_halfOfDay = std::move(handler); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,6 +38,8 @@ private:
     explicit DateTimeTyping(QDateTimeEdit& edit);
 
     bool Key(const QKeyEvent& key);
+    // Delete, Backspace and a cut may empty a field; it shows its value again, which they leave as it was.
+    bool Erase(const QKeyEvent& key);
     void Digit(QChar digit);
     void Separator();
     // Takes a number for the field, unless it makes no date or time that the edit allows. Either way the field is
@@ -49,6 +56,7 @@ private:
     void Drop();
     // Forgets what was half typed, when the value has been changed another way.
     void Forget();
+    bool IsLastField(int field) const;
 
     QList<Field> Fields() const;
     int Width(QDateTimeEdit::Section section) const;
@@ -62,6 +70,7 @@ private:
     int m_wantedDay = 0;     // the day typed, kept while a shorter month is shown
     bool m_movedOn = false;  // the last digit filled its field, so a separator now is already done
     bool m_changing = false; // the value or the line is being changed by typing
+    std::function<void(bool afternoon)> m_halfOfDay;
 };
 
 } // namespace qvhr

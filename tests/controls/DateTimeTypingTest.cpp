@@ -1,7 +1,9 @@
+#include "controls/DateTimeTyping.h"
 #include "controls/DatePicker.h"
 #include "controls/DialTimeEdit.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QShortcut>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace qvhr::test {
 namespace {
@@ -95,6 +98,8 @@ TEST(DateTimeTyping, ADateIsTypedFieldByFieldAndStaysWhenTheFocusLeaves)
              {{2026, 1, 15}, "/\b2/2024", "15/02/2024"},
              {{2026, 1, 15}, "2\b\b4", "04/01/2026"},
              {{2026, 1, 15}, "//21\b099", "15/01/2099"},
+             // A space moves on as a separator does.
+             {{2026, 1, 15}, "1 1 2035", "01/01/2035"},
          }) {
         DateWindow window(each.from);
         Type(window.picker, each.typed);
@@ -104,29 +109,66 @@ TEST(DateTimeTyping, ADateIsTypedFieldByFieldAndStaysWhenTheFocusLeaves)
     }
 }
 
-TEST(DateTimeTyping, TakingBackAHalfTypedDigitLeavesTheValue)
+TEST(DateTimeTyping, TakingBackOrErasingLeavesTheValueShown)
 {
     struct Case {
+        const char* typed;
         Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        const char* line;
-        const char* selected;
+        Qt::KeyboardModifiers modifiers = {};
     };
     for (const Case& each : std::initializer_list<Case>{
-             {Qt::Key_Backspace, {}, "15/01/2026", "15"},
-             {Qt::Key_Z, Qt::ControlModifier, "15/01/2026", "15"},
-             {Qt::Key_Escape, {}, "15/01/2026", "15"},
-             {Qt::Key_Delete, {}, "/01/2026", ""},
+             {"2", Qt::Key_Backspace},
+             {"2", Qt::Key_Z, Qt::ControlModifier},
+             {"2", Qt::Key_Escape},
+             {"2", Qt::Key_Delete},
+             {"", Qt::Key_Delete},
+             {"", Qt::Key_Backspace},
+             {"", Qt::Key_X, Qt::ControlModifier},
          }) {
         DateWindow window({2026, 1, 15});
         const QSignalSpy changes(&window.picker, &QDateTimeEdit::dateChanged);
-        QTest::keyClicks(&window.picker, "2");
+        QTest::keyClicks(&window.picker, each.typed);
         QTest::keyClick(&window.picker, each.key, each.modifiers);
-        EXPECT_EQ(window.Line().text(), each.line) << each.key;
-        EXPECT_EQ(window.Line().selectedText(), each.selected) << each.key;
+        EXPECT_EQ(window.Line().text(), "15/01/2026") << each.typed << each.key;
+        EXPECT_EQ(window.Line().selectedText(), "15") << each.typed << each.key;
         window.Leave();
-        EXPECT_EQ(window.picker.text(), "15/01/2026") << each.key;
-        EXPECT_EQ(changes.count(), 0) << each.key;
+        EXPECT_EQ(window.picker.text(), "15/01/2026") << each.typed << each.key;
+        EXPECT_EQ(changes.count(), 0) << each.typed << each.key;
+    }
+}
+
+// The first Escape takes back the digit, and only the next reaches the window.
+TEST(DateTimeTyping, AnEscapeThatTakesBackADigitDoesNothingElse)
+{
+    QDialog dialog;
+    auto& picker = *new DatePicker(&dialog);
+    picker.setDisplayFormat("dd/MM/yyyy");
+    picker.setDate({2026, 1, 15});
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    picker.setFocus(Qt::TabFocusReason);
+    const QSignalSpy rejected(&dialog, &QDialog::rejected);
+    QTest::keyClicks(&picker, "2");
+    QTest::keyClick(&picker, Qt::Key_Escape);
+    EXPECT_EQ(rejected.count(), 0);
+    QTest::keyClick(&picker, Qt::Key_Escape);
+    EXPECT_EQ(rejected.count(), 1);
+    EXPECT_EQ(picker.date(), QDate(2026, 1, 15));
+}
+
+// Where the held value cannot step further, the line still shows that value and not the digit.
+TEST(DateTimeTyping, AStepAfterAHalfTypedDigitShowsWhatIsHeld)
+{
+    for (const auto& [from, typed, shown] :
+         {std::tuple{QDate(2025, 2, 28), "3", "28/02/2025"}, std::tuple{QDate(2025, 12, 15), "/1", "15/12/2025"}}) {
+        DateWindow window(from);
+        QTest::keyClicks(&window.picker, typed);
+        QTest::keyClick(&window.picker, Qt::Key_Up);
+        EXPECT_EQ(window.Line().text(), shown) << typed;
+        window.Leave();
+        EXPECT_EQ(window.picker.date(), from) << typed;
+        EXPECT_EQ(window.picker.text(), shown) << typed;
     }
 }
 
@@ -168,20 +210,40 @@ TEST(DateTimeTyping, AClickSelectsTheFieldUnderIt)
     EXPECT_EQ(window.picker.text(), "04/08/2031");
 }
 
+// An hour of the afternoon, or 0, says which half of the day is meant; the others leave that to the choice beside.
 TEST(DateTimeTyping, ATimeIsTypedOverTheHourOnAClockFace)
 {
-    for (const auto& [typed, shown] :
-         {std::pair{"03:05", "03:05"}, std::pair{"3:5", "03:05"}, std::pair{"11:4", "11:04"},
-          std::pair{"1530", "03:30"}, std::pair{"00:10", "12:10"}, std::pair{"20:15", "08:15"},
-          std::pair{"2315", "11:15"}, std::pair{"2:15", "02:15"}, std::pair{"25", "10:20"},
-          std::pair{"\b2315", "11:15"}}) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+        std::optional<bool> afternoon;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {"03:05", "03:05"},
+             {"3:5", "03:05"},
+             {"11:4", "11:04"},
+             {"1530", "03:30", true},
+             {"00:10", "12:10", false},
+             {"20:15", "08:15", true},
+             {"2315", "11:15", true},
+             {"12:15", "12:15"},
+             {"2:15", "02:15"},
+             // Neither an hour nor a minute that no clock has is taken.
+             {"25", "10:20"},
+             {":60", "10:20"},
+             {":6", "10:06"},
+             {"\b2315", "11:15", true},
+         }) {
         Window<DialTimeEdit> window;
         window.picker.setTime({10, 20});
+        std::optional<bool> heard;
+        window.picker.Typing().SetHalfOfDayHandler([&](bool afternoon) { heard = afternoon; });
         window.Show();
-        Type(window.picker, typed);
+        Type(window.picker, each.typed);
         window.Leave();
-        EXPECT_EQ(window.picker.text(), shown) << typed;
-        EXPECT_EQ(window.picker.time().toString("hh:mm"), shown) << typed;
+        EXPECT_EQ(window.picker.text(), each.shown) << each.typed;
+        EXPECT_EQ(window.picker.time().toString("hh:mm"), each.shown) << each.typed;
+        EXPECT_EQ(heard, each.afternoon) << each.typed;
     }
 }
 

@@ -317,23 +317,40 @@ TEST_F(GridEdit, ADateIsTypedWhole)
     EXPECT_EQ(cell.GetTime(), QDateTime({2024, 2, 29}, {9, 30}));
 }
 
-TEST_F(GridEdit, DigitsLeftHalfTypedAreTakenHoweverTheEditEnds)
+TEST_F(GridEdit, DigitsLeftHalfTypedAreTakenUnlessTheEditIsEscaped)
 {
-    const std::function<void()> ends[] = {
-        [&] { PressKey(grid, Qt::Key_Tab); },
-        // Escape keeps what was set.
-        [&] { PressKey(grid, Qt::Key_Escape); },
-        [&] { before.setFocus(Qt::MouseFocusReason); },
+    const std::vector<std::pair<std::function<void()>, const char*>> ends{
+        {[&] { PressKey(grid, Qt::Key_Tab); }, "13:05:00"},
+        {[&] { before.setFocus(Qt::MouseFocusReason); }, "13:05:00"},
+        {[&] { PressKey(grid, Qt::Key_Escape); }, "15:05:00"},
     };
-    for (const auto& end : ends) {
+    for (const auto& [end, kept] : ends) {
         const CGridCellDateTime& cell = MakeTime(2, 2, {15, 5});
         grid.SelectCellAndFocus(2, 2);
         PressKey(grid, Qt::Key_F2);
-        TypeText(grid, "0");
+        TypeText(grid, "1");
         end();
         EXPECT_EQ(grid.GetEditWnd(), nullptr);
-        EXPECT_EQ(cell.GetTime().time().toString(), "12:05:00");
+        EXPECT_EQ(cell.GetTime().time().toString(), kept);
     }
+}
+
+// Unlike a text, a time lets Alt and a letter through to the window's buttons, which act on what was typed.
+TEST_F(GridEdit, AButtonsAltKeyActsFromATimeOnWhatWasHalfTyped)
+{
+    const CGridCellDateTime& cell = MakeTime(2, 2, {9, 30});
+    after.setText("&OK");
+    QTime pressed;
+    QObject::connect(&after, &QPushButton::clicked, &dialog, [&] {
+        grid.EndEditing();
+        pressed = cell.GetTime().time();
+    });
+    grid.SelectCellAndFocus(2, 2);
+    PressKey(grid, Qt::Key_F2);
+    TypeText(grid, "1");
+    PressKey(grid, Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(WaitUntil([&] { return pressed.isValid(); }));
+    EXPECT_EQ(pressed, QTime(1, 30));
 }
 
 TEST_F(GridEdit, AClickOpensADateOrTimeAtTheFieldUnderIt)

@@ -1,6 +1,7 @@
 #include "screens/system/CViewSysDateTime.h"
 #include "tests/screens/support/ScreenFixture.h"
 
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QScopeGuard>
 #include <QTest>
@@ -39,6 +40,14 @@ TEST_F(DateTimeTest, TheClockIsSentWithItsWeekdayAndTheChosenHalfOfTheDay)
              Control<QDateEdit>(screen, DatePicker).setDate({2100, 1, 1});
          },
          {"000S/9912314,12051/"}},
+        // An hour of the afternoon, or 00, chooses the half of the day where the user sees it.
+        {[](QWidget& screen) {
+             Pick(screen, HalfDay, 0);
+             TypeTime(screen, "20:15");
+             EXPECT_EQ(Control<QComboBox>(screen, HalfDay).currentIndex(), 1);
+         },
+         {"000S/9912314,08151/"}},
+        {[](QWidget& screen) { TypeTime(screen, "0030"); }, {"000S/9912314,12300/"}},
     });
 }
 

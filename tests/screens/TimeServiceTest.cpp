@@ -115,6 +115,30 @@ TEST_F(TimeServiceTest, TheEditorSetsTimesInTheChosenHalfOfTheDay)
                                        "007S2/08300,11451,12301,01301/", "007S6/08300,^,^,^/"}));
 }
 
+// What is sent is what was typed; an Escape leaves the cell as it was.
+TEST_F(TimeServiceTest, AnHourTypedInTheOtherHalfOfTheDayChoosesThatHalf)
+{
+    auto& screen = OpenWithOfficeHours();
+    Edit(screen, [](QWidget& editor) {
+        TypeTime(editor, CellOf(Monday, field::DayStart, TimeCell), "1430");
+        EXPECT_EQ(CellText(editor, CellOf(Monday, field::DayStart, HalfDayCell)), "PM");
+        TypeTime(editor, CellOf(Monday, field::NightStart, TimeCell), "0015");
+        EXPECT_EQ(CellText(editor, CellOf(Monday, field::NightStart, HalfDayCell)), "AM");
+
+        // A choice of the half is kept through a later edit of the time.
+        Pick(editor, CellOf(Tuesday, field::DayStart, HalfDayCell), 1);
+        TypeTime(editor, CellOf(Tuesday, field::DayStart, TimeCell), "0945");
+
+        auto& grid = Control<CGridControl>(editor, Grid);
+        const Cell lunch = CellOf(Tuesday, field::LunchStart, TimeCell);
+        grid.SelectCellAndFocus(grid.GetFixedRowCount() + lunch.row, grid.GetFixedColumnCount() + lunch.column);
+        TypeText(grid, "1");
+        PressKey(grid, Qt::Key_Escape);
+        EXPECT_EQ(CellText(editor, lunch), "12:30");
+    });
+    EXPECT_EQ(Apply(screen), (Commands{"007S1/02301,12150,12001,01001/", "007S2/09451,06001,12301,01301/"}));
+}
+
 TEST_F(TimeServiceTest, TheEditorProposesTheModelsTimesAndRefusesAMisplacedPaste)
 {
     CDlgSysTimeService editor(StartOffline({.model = 12}), {});

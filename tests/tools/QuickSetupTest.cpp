@@ -191,7 +191,7 @@ TEST_F(QuickSetupTest, TheClockIsTypedByKey)
     On<Page4>([](QWidget& page) { Click(page, 1060); });
     On<Page5>(
         [](QWidget& page) {
-            for (const auto& [picker, keys] : {std::pair{1039, "29/02/2024"}, std::pair{1040, "03:05"}}) {
+            for (const auto& [picker, keys] : {std::pair{1039, "29/02/2024"}, std::pair{1040, "13:05"}}) {
                 auto& edit = Control<QDateTimeEdit>(page, picker);
                 edit.setFocus(Qt::TabFocusReason);
                 QTest::keyClicks(&edit, keys);
@@ -199,7 +199,7 @@ TEST_F(QuickSetupTest, TheClockIsTypedByKey)
             EnterPassword(page, "1234", "1234");
         },
         Finish);
-    EXPECT_THAT(RunToSuccess(), ElementsAre("000S/2402294,03050/", "002S/1234/"));
+    EXPECT_THAT(RunToSuccess(), ElementsAre("000S/2402294,01051/", "002S/1234/"));
 }
 
 TEST_F(QuickSetupTest, WhatWasHeldBeforeAnInitialisationIsWrittenAgain)

@@ -123,7 +123,7 @@ bool GridEditing::eventFilter(QObject*, QEvent* event)
             m_observer.focusLeft();
     } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
         const auto& key = *static_cast<QKeyEvent*>(event);
-        if (!EndsEdit(key) && !IsMnemonic(key))
+        if (!EndsEdit(key) && !(IsMnemonic(key) && m_editor->KeepsMnemonics()))
             return false;
         event->accept();
         if (event->type() == QEvent::KeyPress && EndsEdit(key))

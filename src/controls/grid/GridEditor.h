@@ -39,6 +39,9 @@ public:
     // Whether Ctrl+Left and Ctrl+Right leave the editor. In a text they jump from word to word.
     virtual bool EndsOnSideArrows() const { return true; }
 
+    // Whether Alt and a letter stay in the editor, where they do nothing, rather than press a button of the window.
+    virtual bool KeepsMnemonics() const { return true; }
+
     // Called when the user has settled on a value without pressing a key that ends the edit.
     void SetDoneHandler(std::function<void()> handler) { m_done = std::move(handler); }
 

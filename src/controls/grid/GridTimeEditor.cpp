@@ -17,6 +17,7 @@ GridTimeEditor::GridTimeEditor(const CGridCellDateTime& cell, QWidget* parent)
         dial->ShowTime(m_initialTime.time());
         m_edit = dial;
         m_typing = &dial->Typing();
+        m_typing->SetHalfOfDayHandler([this](bool afternoon) { m_typedAfternoon = afternoon; });
     }
     m_edit->setWrapping(true);
     m_edit->setAlignment(cell.GetFormat());
@@ -37,9 +38,11 @@ void GridTimeEditor::Start(const EditStart& start)
     Type(start);
 }
 
-// Escape too keeps what has been set, and so the digits that wait in a field are taken whichever way the edit ends.
-std::optional<CellValue> GridTimeEditor::Finish(bool)
+// Escape leaves the cell as it was, as in every other cell. Any other end takes the digits that wait in a field.
+std::optional<CellValue> GridTimeEditor::Finish(bool escaped)
 {
+    if (escaped)
+        return std::nullopt;
     m_typing->Settle();
     m_edit->interpretText();
     QDateTime time = m_initialTime;
@@ -47,7 +50,8 @@ std::optional<CellValue> GridTimeEditor::Finish(bool)
         time.setDate(m_edit->date());
     } else {
         const QTime was = m_initialTime.time();
-        const int hour = m_edit->time().hour() % 12 + (was.hour() < 12 ? 0 : 12);
+        const bool afternoon = m_typedAfternoon.value_or(was.hour() >= 12);
+        const int hour = m_edit->time().hour() % 12 + (afternoon ? 12 : 0);
         time.setTime({hour, m_edit->time().minute(), was.second(), was.msec()});
     }
     return CellValue{.time = time};

@@ -20,12 +20,15 @@ public:
     int HeightOver(int cellHeight) const override { return cellHeight + cellHeight / 4; }
     void Start(const EditStart& start) override;
     std::optional<CellValue> Finish(bool escaped) override;
+    // A form lets Alt and a letter through a time field to the window's buttons, and so does its cell.
+    bool KeepsMnemonics() const override { return false; }
 
 private:
     QDateTimeEdit* m_edit;
     DateTimeTyping* m_typing; // a child of the edit
     DateTimeStyle m_style;
     QDateTime m_initialTime;
+    std::optional<bool> m_typedAfternoon; // an hour typed from 13 to 23, or 0, moves the time to that half of the day
 };
 
 } // namespace qvhr

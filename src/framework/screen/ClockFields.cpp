@@ -1,6 +1,7 @@
 #include "framework/screen/ClockFields.h"
 
 #include "controls/DatePicker.h"
+#include "controls/DateTimeTyping.h"
 #include "controls/DialTimeEdit.h"
 #include "controls/grid/CGridCellDateTime.h"
 #include "data/ClockText.h"
@@ -19,6 +20,11 @@ QDate DateIn(const ItemSet& record)
 QTime TimeIn(const ItemSet& record)
 {
     return DecodeClockTime(record.Text(PlaceOf(item::DateTime, 0, field::Time))).value_or(QTime(0, 0));
+}
+
+void SetHalfOfDay(ItemSet& record, bool afternoon)
+{
+    SetClock(record, DateIn(record), InHalfOfDay(TimeIn(record), afternoon));
 }
 
 } // namespace
@@ -52,13 +58,16 @@ void AddTimePicker(Form& form, FormSection& section, ControlSpec spec)
             SetClock(record, DateIn(record), InHalfOfDay(onDial, IsAfternoon(TimeIn(record))));
         });
     });
+    // An hour typed as 13 to 23, or 00, chooses the half of the day beside the face, so that what is sent is what
+    // was typed.
+    picker->Typing().SetHalfOfDayHandler(
+        [&form](bool afternoon) { form.Change([afternoon](ItemSet& record) { SetHalfOfDay(record, afternoon); }); });
 }
 
 Value HalfOfDay()
 {
-    return {
-        [](const ItemSet& record) { return IsAfternoon(TimeIn(record)) ? 1 : 0; },
-        [](ItemSet& record, int half) { SetClock(record, DateIn(record), InHalfOfDay(TimeIn(record), half == 1)); }};
+    return {[](const ItemSet& record) { return IsAfternoon(TimeIn(record)) ? 1 : 0; },
+            [](ItemSet& record, int half) { SetHalfOfDay(record, half == 1); }};
 }
 
 void NormaliseClock(ItemSet& record)

@@ -70,6 +70,7 @@ CDlgSysTimeService::CDlgSysTimeService(Console& console, const WeekSchedule& sch
         AddButtonRow(*page, {.ok = {text::ScheduleOk}, .cancel = {text::ScheduleCancel}, .help = {text::ScheduleHelp}});
 
     connect(buttons.help, &QPushButton::clicked, m_grid, &CGridControl::ClearMarkedRange);
+    connect(m_grid, &CGridControl::EndEdit, this, &CDlgSysTimeService::KeepHalfOfDay);
     connect(m_grid, &CGridControl::EndEdit, this, &CDlgSysTimeService::GreyUnsetSwitches);
     connect(m_grid, &CGridControl::PasteDone, this, &CDlgSysTimeService::GreyUnsetSwitches);
     connect(m_grid, &CGridControl::PasteRefused, this, &CDlgSysTimeService::OnPasteRefused);
@@ -154,6 +155,28 @@ void CDlgSysTimeService::GreyUnsetSwitches()
             for (const SwitchCell cell : {HalfDayCell, TimeCell})
                 m_grid->GetCell(RowOf(day), ColumnOf(switchField, cell))->SetAvailability(availability);
         }
+    }
+}
+
+// The time cell holds the whole time of day, and its AM/PM cell shows the half. A choice of the half moves the time
+// there, so that an edit of the time keeps it; an hour typed in the afternoon, or 0, moves the choice.
+void CDlgSysTimeService::KeepHalfOfDay(int row, int column)
+{
+    if (row < HeadingRows || column < ColumnOf(0))
+        return;
+    const int cell = (column - ColumnOf(0)) % CellsPerSwitch;
+    if (cell != HalfDayCell && cell != TimeCell)
+        return;
+    const int first = column - cell;
+    CGridCellCombo& halfDay = *m_grid->GetComboCell(row, first + HalfDayCell);
+    CGridCellDateTime& time = *m_grid->GetDateTimeCell(row, first + TimeCell);
+    QDateTime whole = time.GetTime();
+    if (cell == HalfDayCell) {
+        whole.setTime(InHalfOfDay(whole.time(), halfDay.GetCurrentIndex() != 0));
+        time.SetTime(whole);
+    } else {
+        halfDay.SetCurrentIndex(IsAfternoon(whole.time()) ? 1 : 0);
+        m_grid->Refresh();
     }
 }
 

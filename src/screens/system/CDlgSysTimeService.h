@@ -24,6 +24,7 @@ private:
     void BuildSwitch(int day, int switchField);
     void FitColumns();
     void GreyUnsetSwitches();
+    void KeepHalfOfDay(int row, int column);
     std::optional<QTime> TimeOf(int day, int switchField) const;
     void OnPasteRefused(int row, int column);
 
