@@ -20,6 +20,8 @@ public:
 
     // Takes the digits of a field that was left before it was full, as leaving the edit does.
     void Settle();
+    // Drops what was half typed and shows the field's value again.
+    void Drop();
     // Selects the field at that position of the shown text.
     void SelectFieldAt(int position);
     // On a clock face, an hour of the afternoon or 0 is the same place as another, but says which half of the day
@@ -52,8 +54,6 @@ private:
     void ShowPartly();
     // Selects the next field; false on the last, which stays selected.
     bool MoveOn();
-    // Drops what was half typed and shows the field's value again.
-    void Drop();
     // Forgets what was half typed, when the value has been changed another way.
     void Forget();
     bool IsLastField(int field) const;

@@ -317,18 +317,24 @@ TEST_F(GridEdit, ADateIsTypedWhole)
     EXPECT_EQ(cell.GetTime(), QDateTime({2024, 2, 29}, {9, 30}));
 }
 
+// Escape keeps what was typed whole, but not a digit that still waits for its partner.
 TEST_F(GridEdit, DigitsLeftHalfTypedAreTakenUnlessTheEditIsEscaped)
 {
-    const std::vector<std::pair<std::function<void()>, const char*>> ends{
-        {[&] { PressKey(grid, Qt::Key_Tab); }, "13:05:00"},
-        {[&] { before.setFocus(Qt::MouseFocusReason); }, "13:05:00"},
-        {[&] { PressKey(grid, Qt::Key_Escape); }, "15:05:00"},
+    const struct {
+        const char* typed;
+        std::function<void()> end;
+        const char* kept;
+    } ends[] = {
+        {"1", [&] { PressKey(grid, Qt::Key_Tab); }, "13:05:00"},
+        {"1", [&] { before.setFocus(Qt::MouseFocusReason); }, "13:05:00"},
+        {"1", [&] { PressKey(grid, Qt::Key_Escape); }, "15:05:00"},
+        {"111", [&] { PressKey(grid, Qt::Key_Escape); }, "23:05:00"},
     };
-    for (const auto& [end, kept] : ends) {
+    for (const auto& [typed, end, kept] : ends) {
         const CGridCellDateTime& cell = MakeTime(2, 2, {15, 5});
         grid.SelectCellAndFocus(2, 2);
         PressKey(grid, Qt::Key_F2);
-        TypeText(grid, "1");
+        TypeText(grid, typed);
         end();
         EXPECT_EQ(grid.GetEditWnd(), nullptr);
         EXPECT_EQ(cell.GetTime().time().toString(), kept);

@@ -38,12 +38,14 @@ void GridTimeEditor::Start(const EditStart& start)
     Type(start);
 }
 
-// Escape leaves the cell as it was, as in every other cell. Any other end takes the digits that wait in a field.
+// Escape keeps the fields that were typed whole or stepped, but not a digit that waits for its partner: the user
+// never finished that one. Any other end takes the waiting digits too.
 std::optional<CellValue> GridTimeEditor::Finish(bool escaped)
 {
     if (escaped)
-        return std::nullopt;
-    m_typing->Settle();
+        m_typing->Drop();
+    else
+        m_typing->Settle();
     m_edit->interpretText();
     QDateTime time = m_initialTime;
     if (m_style == DateTimeStyle::Date) {
