@@ -94,6 +94,31 @@ TEST_F(GridLayout, ScrollBarsShowOnlyWhenNeeded)
     EXPECT_FALSE(showsBar());
 }
 
+TEST(GridOfOneRow, KeepsItsRowInViewWhenWiderColumnsBringAHorizontalBar)
+{
+    const TextTable texts = ShippedTexts();
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* grid = new CGridControl(texts);
+    layout->addWidget(grid);
+    layout->addStretch();
+    grid->SetRowCount(2);
+    grid->SetColumnCount(3);
+    grid->SetFixedRowCount(1);
+    grid->SetFixedColumnCount(1);
+    grid->KeepPreferredWidth();
+    dialog.show();
+    Settle();
+    const QSize fitted = grid->size();
+
+    grid->SetColumnWidth(2, 3 * grid->GetColumnWidth(2));
+    Settle();
+    EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(grid->width(), fitted.width());
+    EXPECT_TRUE(grid->viewport()->rect().contains(grid->GetCellRect(1, 1)));
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
+}
+
 TEST_F(GridLayout, ScrollsByWholeRowsOverHiddenOnes)
 {
     const auto wheel = [this](int delta) {

@@ -1,5 +1,6 @@
 #include "tests/controls/GridFixture.h"
 
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 
@@ -148,6 +149,26 @@ TEST_F(GridSelecting, DividerSizesItsColumn)
     grid.Options().columnResize = false;
     DragMouse(grid, {2 * ColumnWidth, 10}, {3 * ColumnWidth, 10});
     EXPECT_EQ(grid.GetColumnWidth(1), ColumnWidth);
+}
+
+TEST_F(GridSelecting, AFixedColumnLeavesTheOthersInViewAndItsDividerInReach)
+{
+    const auto leavesRoom = [this] {
+        Settle();
+        // Room for a column of the narrowest width beside the fixed one.
+        const int room = grid.viewport()->width() - grid.GetColumnWidth(0);
+        return room > 24 && grid.horizontalScrollBar()->maximum() > 0 && grid.IsCellVisible(1, 1);
+    };
+    DragMouse(grid, {ColumnWidth + 1, 10}, {grid.width() + 300, 10});
+    EXPECT_TRUE(leavesRoom());
+    DragMouse(grid, {grid.GetColumnWidth(0), 10}, {40, 10});
+    EXPECT_EQ(grid.GetColumnWidth(0), 40);
+
+    // As a width kept from the last time is given, before the grid has a size.
+    dialog.hide();
+    grid.SetColumnWidth(0, 5000);
+    dialog.show();
+    EXPECT_TRUE(leavesRoom());
 }
 
 TEST_F(GridSelecting, RowDraggedToNothingReopensFromPastItsDivider)

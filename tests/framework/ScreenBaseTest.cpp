@@ -3,6 +3,7 @@
 #include "data/Items.h"
 #include "framework/CScreenManager.h"
 #include "framework/CScreenRegistry.h"
+#include "framework/ScreenLayoutFile.h"
 #include "framework/screen/CViewFormBase.h"
 #include "framework/screen/ExtensionRows.h"
 #include "tests/framework/support/ConsoleFixture.h"
@@ -341,6 +342,20 @@ TEST_F(ScreenBaseTest, ColumnWidthsAreTheUsersAndScrollInsideTheGrid)
     EXPECT_EQ(wide.size(), fitted);
     EXPECT_GT(wide.horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(wide.verticalScrollBar()->maximum(), 0) << "the rows behind the horizontal bar scroll into view";
+}
+
+TEST_F(ScreenBaseTest, FixedColumnsKeptTooWideComeBackLeavingTheOthersInView)
+{
+    GetConsole().Layout().SaveGridColumnWidths(ScreenNumber::SysTimers, 1, {{3000, 3000, 60, 60}});
+    const auto& grid = Control<CGridControl>(Open(), Table);
+    const int fixed = grid.GetColumnWidth(0) + grid.GetColumnWidth(1);
+    EXPECT_LT(fixed, grid.viewport()->width());
+    EXPECT_TRUE(grid.IsCellVisible(1, 2));
+    EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0);
+
+    m_screen->Close();
+    const std::vector<int> kept = GetConsole().Layout().LoadGridColumnWidths(ScreenNumber::SysTimers, 1).widths;
+    EXPECT_EQ(kept.at(0) + kept.at(1), fixed);
 }
 
 TEST_F(ScreenBaseTest, ANewLanguageFitsTheColumnsThatTheUserLeftAlone)

@@ -246,7 +246,21 @@ QSize CGridControl::sizeHint() const
     // wider columns call for takes its room inside, and the rows then scroll too.
     const int width = m_preferredWidth.value_or(columns.Extent());
     const int verticalBar = height < rows.Extent() ? verticalScrollBar()->sizeHint().width() : 0;
-    return QSize(width + verticalBar, height).grownBy(contentsMargins());
+    return QSize(width + verticalBar, std::max(height, HeightBesideHorizontalBar(width))).grownBy(contentsMargins());
+}
+
+// The bar that wider columns call for must leave room for a whole row under the headings, or a grid of one row would
+// lose it, with nothing to scroll it back by.
+int CGridControl::HeightBesideHorizontalBar(int width) const
+{
+    const GridAxis& rows = d->model.Rows();
+    const GridAxis& columns = d->model.Columns();
+    if (columns.Extent() <= width || rows.Count() == rows.FixedCount())
+        return 0;
+    int tallest = 0;
+    for (int row = rows.FixedCount(); row < rows.Count(); ++row)
+        tallest = std::max(tallest, rows.Size(row));
+    return rows.FixedExtent() + tallest + horizontalScrollBar()->sizeHint().height();
 }
 
 QSize CGridControl::minimumSizeHint() const
@@ -254,7 +268,7 @@ QSize CGridControl::minimumSizeHint() const
     // The headings and a glimpse of the entries, with both scroll bars.
     const int line = GetDefaultCell(false, false).GetHeight();
     const QSize headings(d->model.Columns().FixedExtent(), d->model.Rows().FixedExtent());
-    return (headings + QSize(5 * line, 3 * line)).grownBy(contentsMargins()).boundedTo(sizeHint());
+    return (headings + QSize(GlimpseOfEntries(d->model), 3 * line)).grownBy(contentsMargins()).boundedTo(sizeHint());
 }
 
 bool CGridControl::SetSize(GridAxis& axis, int index, int size)

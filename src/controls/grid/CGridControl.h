@@ -233,6 +233,7 @@ private:
     void Resize(int rows, int columns);
     void SetFixedCounts(int rows, int columns);
     bool SetSize(GridAxis& axis, int index, int size);
+    int HeightBesideHorizontalBar(int width) const;
     void SizesChanged();
 
     GridOptions m_options;

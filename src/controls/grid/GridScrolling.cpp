@@ -1,5 +1,6 @@
 #include "controls/grid/GridScrolling.h"
 
+#include "controls/grid/GridAutoSize.h"
 #include "controls/grid/GridModel.h"
 
 #include <QAbstractScrollArea>
@@ -27,6 +28,21 @@ void SetUpBar(QScrollBar& bar, const GridAxis& axis, int room, bool needed)
     bar.setRange(0, needed ? axis.Extent() - room : 0);
 }
 
+// Fixed columns as wide as the view would hide the others, and their own right border with them, so that they could be
+// neither scrolled to nor dragged back. So they leave the scrolled columns the glimpse that the grid's least size has
+// room for, or half of a narrow view; the last of them gives way first, and the narrower width is the one kept.
+void LeaveRoomForScrolledColumns(GridAxis& columns, int view, int glimpse)
+{
+    if (columns.Extent() == columns.FixedExtent() || view <= 0)
+        return;
+    const int widest = view - std::min(glimpse, view / 2);
+    for (int column = columns.FixedCount() - 1; column >= 0 && columns.FixedExtent() > widest; --column) {
+        const int excess = columns.FixedExtent() - widest;
+        if (const int width = columns.Size(column); width > MinimumColumnWidth)
+            columns.SetSize(column, std::max(MinimumColumnWidth, width - excess));
+    }
+}
+
 void StepByLines(QScrollBar& bar, const GridAxis& axis)
 {
     QObject::connect(&bar, &QScrollBar::actionTriggered, &bar, [&bar, &axis](int action) {
@@ -36,6 +52,11 @@ void StepByLines(QScrollBar& bar, const GridAxis& axis)
 }
 
 } // namespace
+
+int GlimpseOfEntries(const GridModel& model)
+{
+    return 5 * model.DefaultCell(false, false).GetHeight();
+}
 
 GridScrolling::GridScrolling(QAbstractScrollArea& area, GridModel& model) : m_area(area), m_model(model)
 {
@@ -48,6 +69,7 @@ void GridScrolling::ResetScrollBars()
     QScrollBar& vertical = *m_area.verticalScrollBar();
     QScrollBar& horizontal = *m_area.horizontalScrollBar();
     const QSize whole = m_area.maximumViewportSize();
+    LeaveRoomForScrolledColumns(m_model.Columns(), whole.width(), GlimpseOfEntries(m_model));
 
     // Each bar takes room that may call for the other.
     bool needsVertical = false;

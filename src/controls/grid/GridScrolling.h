@@ -12,6 +12,9 @@ namespace qvhr {
 
 class GridModel;
 
+// How wide the entries beside the fixed columns show at the least, scroll bar included.
+int GlimpseOfEntries(const GridModel& model);
+
 class GridScrolling
 {
 public:
