@@ -22,7 +22,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -44,6 +47,11 @@ struct TestPrinters : Printers {
     {
         if (name == "Removed")
             return nullptr;
+        if (systemPaper) {
+            auto printer = OpenSystemPrinter({}, QPageSize(*systemPaper));
+            dynamic_cast<QPrinter&>(printer->Device()).setOutputFileName(output);
+            return printer;
+        }
         auto printer = std::make_unique<PdfPrinter>(output);
         printer->Device().setPageLayout({QPageSize(paper, QPageSize::Millimeter), QPageLayout::Portrait, {}});
         return printer;
@@ -52,6 +60,8 @@ struct TestPrinters : Printers {
     QStringList names{"Removed", "Office"};
     QString defaultName = "Office";
     QSizeF paper{270, 190};
+    // A printer of the system whose own paper is this one, in place of the paper above.
+    std::optional<QPageSize::PageSizeId> systemPaper;
     QString output;
 };
 
@@ -211,6 +221,44 @@ TEST_F(PrintJob, SmallPaperIsUsedOnlyWhenTheUserAgrees)
         ExpectMessage(text::PaperTooSmall, answer);
         Job().PrintScreen(ScreenNumber::SysTimers);
         EXPECT_EQ(HasPrinted(), answer == DialogResult::Yes);
+    }
+}
+
+// In whole points, as "842x595".
+QStringList PageSizesIn(const QString& path)
+{
+    QStringList sizes;
+    const QRegularExpression box(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])");
+    for (auto match = box.globalMatch(ReadFileContent(path).value_or("")); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        sizes << QString("%1x%2").arg(qRound(found.captured(1).toDouble())).arg(qRound(found.captured(2).toDouble()));
+    }
+    return sizes;
+}
+
+TEST_F(PrintJob, PrintsOnThePaperThatThePrinterHolds)
+{
+    StartWithData();
+    struct Case {
+        QPageSize::PageSizeId paper;
+        std::optional<DialogResult> asked; // whether the paper is used
+    };
+    for (const auto& [paper, asked] : {Case{QPageSize::A5, DialogResult::No},
+                                       {QPageSize::A5, DialogResult::Yes},
+                                       {QPageSize::A4, {}},
+                                       {QPageSize::Letter, {}},
+                                       {QPageSize::A3, {}}}) {
+        m_printers.systemPaper = paper;
+        AcceptPrinter();
+        if (asked)
+            ExpectMessage(text::PaperTooSmall, *asked);
+        Job().PrintScreen(ScreenNumber::SysTimers);
+
+        const QSize portrait = QPageSize(paper).sizePoints();
+        const QString landscape = QString("%1x%2").arg(portrait.height()).arg(portrait.width());
+        const bool printed = asked.value_or(DialogResult::Yes) == DialogResult::Yes;
+        EXPECT_EQ(PageSizesIn(m_printers.output), printed ? QStringList{landscape} : QStringList());
+        QFile::remove(m_printers.output);
     }
 }
 

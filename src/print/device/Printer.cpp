@@ -9,9 +9,12 @@ namespace {
 class SystemPrinter : public Printer
 {
 public:
-    explicit SystemPrinter(const QPrinterInfo& info) : m_printer(info, QPrinter::HighResolution)
+    SystemPrinter(const QPrinterInfo& info, const QPageSize& paper) : m_printer(info, QPrinter::HighResolution)
     {
         m_printer.setResolution(DotsPerInch);
+        // Left alone, the paper would be the one that the locale suggests, not the one in the printer.
+        if (paper.isValid())
+            m_printer.setPageSize(paper);
         m_printer.setPageOrientation(QPageLayout::Landscape);
     }
 
@@ -33,11 +36,16 @@ public:
     std::unique_ptr<Printer> Open(const QString& name) const override
     {
         const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-        return info.isNull() ? nullptr : std::make_unique<SystemPrinter>(info);
+        return info.isNull() ? nullptr : OpenSystemPrinter(info, info.defaultPageSize());
     }
 };
 
 } // namespace
+
+std::unique_ptr<Printer> OpenSystemPrinter(const QPrinterInfo& info, const QPageSize& paper)
+{
+    return std::make_unique<SystemPrinter>(info, paper);
+}
 
 Paper Printer::GetPaper()
 {

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QPrinterInfo;
+
 namespace qvhr {
 
 class Printer
@@ -27,6 +29,10 @@ public:
 
     Paper GetPaper();
 };
+
+// A printer of the system, loaded with that paper and turned to landscape. A null info gives the output that Qt makes
+// itself, which a file name sends to a PDF file.
+std::unique_ptr<Printer> OpenSystemPrinter(const QPrinterInfo& info, const QPageSize& paper);
 
 // The printers that the system knows. Not in platform/, because Qt's printer classes bring the widgets with them and
 // QVHRCOMM links that layer.
