@@ -44,7 +44,7 @@ void CDlgDataSetting::OnAnswerEditData(const CommResult&)
     SendNextBlock();
 }
 
-void CDlgDataSetting::LogCommandLists() const
+void CDlgDataSetting::LogCommandLists()
 {
     QByteArrayList lists;
     for (const CommandList& list : m_job.Lists())

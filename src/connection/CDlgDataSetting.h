@@ -18,7 +18,7 @@ private:
 
     void SendNextBlock() override;
     void OnAnswerEditData(const CommResult& result);
-    void LogCommandLists() const;
+    void LogCommandLists();
     // Stopping half-way would leave the PBX with half of its new programming.
     void OnCancel() override {}
 

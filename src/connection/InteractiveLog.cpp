@@ -7,15 +7,15 @@
 
 namespace qvhr {
 
-void InteractiveLog::Note(const QByteArray& afterTime, const QByteArrayList& lines) const
+void InteractiveLog::Note(const QByteArray& afterTime, const QByteArrayList& lines)
 {
-    if (m_path.isEmpty() || !FileExists(m_path))
+    if (!m_on || m_path.isEmpty() || !FileExists(m_path))
         return;
     QByteArray entry = LogTimeStamp(m_clock.LocalTime()) + afterTime + '\n';
     for (const QByteArray& line : lines)
         entry += MaskSecrets(line) + '\n';
     // A log that cannot be written is no reason to stop a transfer.
-    AppendFileContent(m_path, entry);
+    m_on = AppendFileContent(m_path, entry) == FileResult::Ok;
 }
 
 } // namespace qvhr

@@ -46,7 +46,7 @@ protected:
 
     static QByteArrayList ToByteArrays(const CommandList& commands);
 
-    const InteractiveLog m_log;
+    InteractiveLog m_log;
 
 private:
     void BuildControls(const Look& look);

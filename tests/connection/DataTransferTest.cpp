@@ -3,6 +3,7 @@
 #include "comm/CClsCommunication.h"
 #include "connection/CDlgDataGetting.h"
 #include "connection/CDlgDataSetting.h"
+#include "connection/InteractiveLog.h"
 #include "data/CPbxDataManager.h"
 #include "data/DefaultData.h"
 #include "data/Items.h"
@@ -10,6 +11,7 @@
 #include "data/WriteJob.h"
 #include "tests/connection/support/ConnectedFixture.h"
 #include "tests/data/support/RandomImage.h"
+#include "tests/platform/support/FileSizeLimit.h"
 #include "tests/support/Presentable.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/Wait.h"
@@ -282,6 +284,20 @@ TEST_F(DataTransferTest, TheInteractiveLogsNoteEveryExchangeWithoutItsSecrets)
               "@ \n104S\r\n"
               "@ \nCommnication Error = 000000af\n\n");
     EXPECT_EQ(log("TestEdtCommand.txt"), "@\n002S/******/\r\n@ 0\n002S/******/\r\n");
+}
+
+// A write on a full disk can take long, and the link would wait for each one.
+TEST_F(DataTransferTest, AnInteractiveLogThatCouldNotBeWrittenStaysOffForTheTransfer)
+{
+    const QString path = HomePath("TestShwCommand.txt");
+    WriteWholeFile(path, "earlier\n");
+    InteractiveLog log(path, GetConsole().GetClock());
+    {
+        const FileSizeLimit full(8);
+        log.Note(" ", {"001S"});
+    }
+    log.Note(" ", {"002S"});
+    EXPECT_EQ(ReadWholeFile(path), "earlier\n");
 }
 
 TEST_F(DataTransferTest, Gallery)
