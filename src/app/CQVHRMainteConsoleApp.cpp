@@ -41,6 +41,8 @@ CQVHRMainteConsoleApp::CQVHRMainteConsoleApp(Clock& clock, SerialPorts& ports)
     m_console = std::make_unique<Console>(clock, ports);
     m_transfer = std::make_unique<DialogTransfer>(*m_console);
     m_startFailed = !m_console->LoadAppSettings();
+    // Holding the instance, this console is the only one that writes its folders.
+    m_console->RemoveLeftOvers();
     QObject::connect(&m_instance, &SingleInstance::StartedAgain, m_console.get(),
                      [this](const QString& file) { OnStartedAgain(file); });
     // The desktop's own launcher would not tell when xdg-open finds no program for a help page.

@@ -1,12 +1,14 @@
 // QVHRA516MainteConsole [system data file]
 #include "app/CQVHRMainteConsoleApp.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/SerialPorts.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    qvhr::FailWritesPastTheFileSizeLimit();
     const QApplication application(argc, argv);
     QApplication::setStyle("Fusion");
 

@@ -22,12 +22,12 @@ bool CRegistryAccess::Close()
     return wasOpen;
 }
 
-bool CRegistryAccess::SetDword(const QString& name, std::uint32_t value)
+WriteResult CRegistryAccess::SetDword(const QString& name, std::uint32_t value)
 {
     return Set(name, value);
 }
 
-bool CRegistryAccess::SetString(const QString& name, const QString& value)
+WriteResult CRegistryAccess::SetString(const QString& name, const QString& value)
 {
     return Set(name, value);
 }
@@ -44,7 +44,7 @@ std::optional<QString> CRegistryAccess::QueryString(const QString& name) const
 
 bool CRegistryAccess::WriteIniString(const QString& section, const QString& key, const QString& value)
 {
-    return IniFile::Update(m_iniPath, [&](IniFile& ini) { ini.SetValue(section, key, value); });
+    return static_cast<bool>(IniFile::Update(m_iniPath, [&](IniFile& ini) { ini.SetValue(section, key, value); }));
 }
 
 QString CRegistryAccess::ReadIniString(const QString& section, const QString& key, const QString& fallback) const
@@ -53,9 +53,11 @@ QString CRegistryAccess::ReadIniString(const QString& section, const QString& ke
     return ini ? ini->Value(section, key).value_or(fallback) : fallback;
 }
 
-bool CRegistryAccess::Set(const QString& name, const SettingValue& value)
+WriteResult CRegistryAccess::Set(const QString& name, const SettingValue& value)
 {
-    return m_store && m_mode == Mode::Create && m_store->Write({{m_key, name, value}});
+    if (!m_store || m_mode != Mode::Create)
+        return WriteResult::Failed();
+    return m_store->Write({{m_key, name, value}});
 }
 
 } // namespace qvhr

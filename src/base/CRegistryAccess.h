@@ -18,9 +18,9 @@ public:
     // False when no key is open.
     bool Close();
 
-    // True when the value is on the disk.
-    bool SetDword(const QString& name, std::uint32_t value);
-    bool SetString(const QString& name, const QString& value);
+    // Written when the value is on the disk.
+    WriteResult SetDword(const QString& name, std::uint32_t value);
+    WriteResult SetString(const QString& name, const QString& value);
 
     // Nothing when the value is missing or of the other kind.
     std::optional<std::uint32_t> QueryDword(const QString& name) const;
@@ -35,7 +35,7 @@ public:
     QString ReadIniString(const QString& section, const QString& key, const QString& fallback = {}) const;
 
 private:
-    bool Set(const QString& name, const SettingValue& value);
+    WriteResult Set(const QString& name, const SettingValue& value);
 
     std::optional<SettingsStore> m_store;
     QString m_key;

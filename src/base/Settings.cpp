@@ -33,10 +33,12 @@ std::optional<QString> ReadText(const SettingName& setting)
     return key.Open(setting.scope, setting.key) ? key.QueryString(setting.name) : std::nullopt;
 }
 
-bool WriteText(const SettingName& setting, const QString& value)
+WriteResult WriteText(const SettingName& setting, const QString& value)
 {
     CRegistryAccess key;
-    return key.Open(setting.scope, setting.key, CRegistryAccess::Mode::Create) && key.SetString(setting.name, value);
+    if (!key.Open(setting.scope, setting.key, CRegistryAccess::Mode::Create))
+        return WriteResult::Failed();
+    return key.SetString(setting.name, value);
 }
 
 } // namespace
@@ -58,25 +60,27 @@ std::optional<QString> ReadSetting(const PathSetting& setting)
     return stored ? std::optional(ExpandPath(*stored)) : std::nullopt;
 }
 
-bool WriteSetting(const NumberSetting& setting, std::uint32_t value)
+WriteResult WriteSetting(const NumberSetting& setting, std::uint32_t value)
 {
     CRegistryAccess key;
-    return key.Open(setting.scope, setting.key, CRegistryAccess::Mode::Create) && key.SetDword(setting.name, value);
+    if (!key.Open(setting.scope, setting.key, CRegistryAccess::Mode::Create))
+        return WriteResult::Failed();
+    return key.SetDword(setting.name, value);
 }
 
-bool WriteSetting(const TextSetting& setting, const QString& value)
+WriteResult WriteSetting(const TextSetting& setting, const QString& value)
 {
     return WriteText(setting, value);
 }
 
-bool WriteSetting(const PathSetting& setting, const QString& value)
+WriteResult WriteSetting(const PathSetting& setting, const QString& value)
 {
     return WriteText(setting, value);
 }
 
 bool RemoveSetting(const SettingName& setting)
 {
-    return SettingsStore(setting.scope).Remove(setting.key, setting.name);
+    return static_cast<bool>(SettingsStore(setting.scope).Remove(setting.key, setting.name));
 }
 
 QString InstalledFilePath(const QString& relativePath)

@@ -27,10 +27,10 @@ std::optional<std::uint32_t> ReadSetting(const NumberSetting& setting);
 std::optional<QString> ReadSetting(const TextSetting& setting);
 std::optional<QString> ReadSetting(const PathSetting& setting);
 
-// True when the value is on the disk.
-bool WriteSetting(const NumberSetting& setting, std::uint32_t value);
-bool WriteSetting(const TextSetting& setting, const QString& value);
-bool WriteSetting(const PathSetting& setting, const QString& value);
+// Written when the value is on the disk.
+WriteResult WriteSetting(const NumberSetting& setting, std::uint32_t value);
+WriteResult WriteSetting(const TextSetting& setting, const QString& value);
+WriteResult WriteSetting(const PathSetting& setting, const QString& value);
 bool RemoveSetting(const SettingName& setting);
 
 // A file that is only read, such as the print format: the one in the folder InstallPath when somebody has put one

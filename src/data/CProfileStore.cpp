@@ -30,11 +30,13 @@ FileResult WriteProfileFile(const QString& path, ConnectionProfileRecord record)
     return SaveFileContent(path, QByteArrayView(reinterpret_cast<const char*>(&record), sizeof record));
 }
 
+constexpr const char* ProfileFileName = R"(Profile\d+)";
+
 // A save that is cut short can leave its new content beside the file. Read as a profile, that would hide every later
 // change and outlive a deletion.
 bool IsLeftOverFromSaving(const QString& fileName)
 {
-    static const QRegularExpression leftover(R"(^Profile\d+\.[A-Za-z]{6}$)");
+    static const QRegularExpression leftover(QString(R"(^%1\.[A-Za-z]{6}$)").arg(ProfileFileName));
     return leftover.match(fileName).hasMatch();
 }
 
@@ -86,6 +88,11 @@ bool CProfileStore::DeleteProfile(const QByteArray& name)
         return false;
     m_entries.erase(m_entries.begin() + *index);
     return true;
+}
+
+void CProfileStore::RemoveLeftOvers(const QString& folder)
+{
+    RemoveLeftOverReplacements(folder, ProfileFileName);
 }
 
 std::optional<std::size_t> CProfileStore::Find(const QByteArray& name) const

@@ -4,6 +4,7 @@
 #include "base/Settings.h"
 #include "comm/CClsCommunication.h"
 #include "data/CPbxDataManager.h"
+#include "data/CProfileStore.h"
 #include "data/PbxIdentity.h"
 #include "framework/CAppSettings.h"
 #include "framework/CScreenCustomizeTable.h"
@@ -16,6 +17,7 @@
 #include "framework/ProgrammerCodes.h"
 #include "framework/ScreenLayoutFile.h"
 #include "framework/UserSettings.h"
+#include "platform/Folders.h"
 #include "texts/Common.h"
 
 #include <QDialog>
@@ -81,6 +83,17 @@ bool Console::LoadAppSettings()
         return false;
     DeleteMessageLog(m_paths.commLogPath);
     return true;
+}
+
+void Console::RemoveLeftOvers() const
+{
+    RemoveLeftOverReplacements(SettingsFolder(), R"((machine|user)\.ini)");
+    // Beside the files that the console keeps there; anything else in them may be the user's.
+    const QString ownFile = R"(\w+\.(ini|dat|txt))";
+    RemoveLeftOverReplacements(m_paths.installPath, ownFile);
+    for (const Level level : {Level::Installer, Level::User})
+        RemoveLeftOverReplacements(m_paths.installPath + '/' + LevelName(level), ownFile);
+    CProfileStore::RemoveLeftOvers(m_paths.profilePath);
 }
 
 // The British texts stand in for those that a translation lacks. Without the language's file the console still
@@ -161,20 +174,22 @@ void Console::ContinueInstall()
         emit InstallContinuationDue(InstallMode::Restore);
 }
 
-bool Console::LoadLanguage(Language language)
+WriteResult Console::LoadLanguage(Language language)
 {
     const auto number = static_cast<std::uint32_t>(language);
     TextTable texts = Texts();
-    const bool loaded = texts.LoadTextTable(LanguageFile(language), Settings().GetCodePage()) &&
-                        (ReadSetting(setting::Language) == number || WriteSetting(setting::Language, number));
+    WriteResult loaded = WriteResult::Failed();
+    if (texts.LoadTextTable(LanguageFile(language), Settings().GetCodePage()))
+        loaded =
+            ReadSetting(setting::Language) == number ? WriteResult::Written() : WriteSetting(setting::Language, number);
     // At the start there are no older texts to fall back on.
     if (loaded || !Texts().HasText(text::MessageTitle))
         Settings().Texts() = std::move(texts);
     if (!loaded)
-        return false;
+        return loaded;
     m_language = language;
     emit LanguageChanged();
-    return true;
+    return loaded;
 }
 
 QString Console::LanguageFile(Language language) const

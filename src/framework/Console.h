@@ -7,6 +7,7 @@
 #include "framework/DialogCodes.h"
 #include "framework/InstallMode.h"
 #include "framework/PbxVariant.h"
+#include "platform/Files.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -44,6 +45,8 @@ public:
 
     // Reads every setting, in a fixed order. False at the first required one that cannot be read.
     bool LoadAppSettings();
+    // Removes what killed saves left beside the console's own files. Only for the one console of these settings.
+    void RemoveLeftOvers() const;
 
     WorkState GetWorkState() const { return m_workState; }
     // Refused while no level is set. Until the logon is complete the state is only stored.
@@ -66,8 +69,9 @@ public:
     Language GetLanguage() const { return m_language; }
     // A mask of the languages that are installed.
     std::uint32_t GetInstallLanguage() const { return m_installLanguage; }
-    // Loads the texts of a language and keeps it as the user's choice. A failure leaves the old language.
-    bool LoadLanguage(Language language);
+    // Loads the texts of a language and keeps it as the user's choice. A failure leaves the old language; it finds no
+    // room when the texts were there but the disk would not take the choice.
+    WriteResult LoadLanguage(Language language);
     QString GetHelpFolder() const;
 
     const TextTable& Texts() const;

@@ -31,7 +31,7 @@ bool UserSettings::SetInstallMode(InstallMode mode)
     if (!IsInstallMode(mode))
         return false;
     m_installMode = mode;
-    return WriteSetting(setting::InstallMode, static_cast<std::uint32_t>(mode));
+    return static_cast<bool>(WriteSetting(setting::InstallMode, static_cast<std::uint32_t>(mode)));
 }
 
 bool UserSettings::SetSystemDataPathName(const QString& path)
@@ -39,7 +39,7 @@ bool UserSettings::SetSystemDataPathName(const QString& path)
     if (path.isEmpty())
         return false;
     m_systemDataPathName = path;
-    return WriteSetting(setting::SystemDataPathName, path);
+    return static_cast<bool>(WriteSetting(setting::SystemDataPathName, path));
 }
 
 QString UserSettings::GetROMPathName() const

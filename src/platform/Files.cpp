@@ -1,9 +1,14 @@
 #include "platform/Files.h"
 
-#include <QFile>
+#include "platform/FileLock.h"
+
+#include <QDir>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 #include <utility>
 
@@ -19,13 +24,46 @@ bool SyncToDisk(int handle)
     return ::fsync(handle) == 0 || errno == EINVAL || errno == ENOTSUP;
 }
 
+// A folder that cannot be opened for reading cannot be asked either.
+bool SyncFolderOf(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int handle = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return true;
+    const bool synced = SyncToDisk(handle);
+    ::close(handle);
+    return synced;
+}
+
+bool IsNoRoom(int error)
+{
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
+void LetTheWriteFail(int) {}
+
 } // namespace
+
+void FailWritesPastTheFileSizeLimit()
+{
+    // A handler rather than ignoring the signal, because an ignored signal would stay ignored in child processes.
+    struct sigaction action = {};
+    action.sa_handler = &LetTheWriteFail;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGXFSZ, &action, nullptr);
+}
 
 bool ReplacementFile::Open()
 {
     const bool isNew = !QFile::exists(fileName());
-    if (fileName().isEmpty() || !open(WriteOnly))
+    // Unbuffered, so that a write that the disk refuses fails at once, while the reason is still known.
+    errno = 0;
+    if (fileName().isEmpty() || !open(WriteOnly | Unbuffered)) {
+        m_noRoom = IsNoRoom(errno);
         return false;
+    }
     // A memory stick may know no permissions, and must take the file all the same.
     if (isNew && !setPermissions(OwnerPermissions))
         unsetError();
@@ -35,9 +73,37 @@ bool ReplacementFile::Open()
 bool ReplacementFile::Commit()
 {
     // QSaveFile alone would replace the file even when its last buffer did not reach the disk.
-    if (!flush() || !SyncToDisk(handle()))
+    errno = 0;
+    if (!flush() || !SyncToDisk(handle())) {
+        m_noRoom = m_noRoom || IsNoRoom(errno);
         cancelWriting();
-    return commit();
+    }
+    return commit() && SyncFolderOf(fileName());
+}
+
+qint64 ReplacementFile::writeData(const char* data, qint64 length)
+{
+    errno = 0;
+    const qint64 written = QSaveFile::writeData(data, length);
+    // A limit on the size of files lets the first part of a write through and refuses the rest.
+    if (written < length)
+        m_noRoom = m_noRoom || IsNoRoom(errno);
+    return written;
+}
+
+void RemoveLeftOverReplacements(const QString& folder, const QString& replacedName)
+{
+    if (!QFileInfo(folder).isDir())
+        return;
+    // Held by a settings write, in this process or in another user of the settings, while it replaces its file.
+    FileLock lock(folder);
+    lock.Lock();
+    const QRegularExpression leftover("^(?:" + replacedName + R"()\.[A-Za-z]{6}$)");
+    const QDir files(folder);
+    for (const QString& name : files.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (leftover.match(name).hasMatch())
+            QFile::remove(files.filePath(name));
+    }
 }
 
 bool AppendingFile::Open()
@@ -67,10 +133,12 @@ qint64 AppendingFile::writeData(const char* data, qint64 length)
     return written;
 }
 
-bool ReplaceFileContent(const QString& path, QByteArrayView content)
+WriteResult ReplaceFileContent(const QString& path, QByteArrayView content)
 {
     ReplacementFile file(path);
-    return file.Open() && file.write(content.data(), content.size()) == content.size() && file.Commit();
+    if (file.Open() && file.write(content.data(), content.size()) == content.size() && file.Commit())
+        return WriteResult::Written();
+    return file.FoundNoRoom() ? WriteResult::NoRoom() : WriteResult::Failed();
 }
 
 std::optional<QByteArray> ReadFileContent(const QString& path)

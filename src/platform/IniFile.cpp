@@ -42,22 +42,22 @@ std::optional<IniFile> IniFile::Load(const QString& path)
     return content ? std::optional(IniFile(*content)) : std::nullopt;
 }
 
-bool IniFile::Update(const QString& path, const std::function<void(IniFile&)>& change)
+WriteResult IniFile::Update(const QString& path, const std::function<void(IniFile&)>& change)
 {
     // The folder is locked because the file itself is replaced, and its lock would go with it.
     const QString folder = QFileInfo(path).absolutePath();
     if (path.isEmpty() || !QFileInfo(folder).isDir())
-        return false;
+        return WriteResult::Failed();
     FileLock lock(folder);
     lock.Lock();
 
     const auto before = ReadFileContent(path);
     if (!before && QFileInfo::exists(path))
-        return false;
+        return WriteResult::Failed();
     IniFile ini(before.value_or(QByteArray()));
     change(ini);
     const QByteArray after = ini.Content();
-    return after == before.value_or(QByteArray()) || ReplaceFileContent(path, after);
+    return after == before.value_or(QByteArray()) ? WriteResult::Written() : ReplaceFileContent(path, after);
 }
 
 QByteArray IniFile::Content() const

@@ -2,6 +2,8 @@
 // lines, comments included, as they are.
 #pragma once
 
+#include "platform/Files.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -20,7 +22,7 @@ public:
 
     // Reads, changes and replaces the file as one step, so that concurrent writers lose none of each other's values.
     // A missing file is created, for its owner only; its folder must exist.
-    [[nodiscard]] static bool Update(const QString& path, const std::function<void(IniFile&)>& change);
+    static WriteResult Update(const QString& path, const std::function<void(IniFile&)>& change);
 
     QByteArray Content() const;
 

@@ -72,15 +72,17 @@ std::optional<QString> SettingsStore::Text(const QString& key, const QString& na
     return stored && !IsNumber(*stored) ? std::optional(Unquote(*stored)) : std::nullopt;
 }
 
-bool SettingsStore::Write(const std::vector<SettingEntry>& entries) const
+WriteResult SettingsStore::Write(const std::vector<SettingEntry>& entries) const
 {
-    return MakePrivateFolder(QFileInfo(m_path).path()) && IniFile::Update(m_path, [&](IniFile& ini) {
-               for (const SettingEntry& entry : entries)
-                   ini.SetValue(SectionOf(entry.key), entry.name, Store(entry.value));
-           });
+    if (!MakePrivateFolder(QFileInfo(m_path).path()))
+        return WriteResult::Failed();
+    return IniFile::Update(m_path, [&](IniFile& ini) {
+        for (const SettingEntry& entry : entries)
+            ini.SetValue(SectionOf(entry.key), entry.name, Store(entry.value));
+    });
 }
 
-bool SettingsStore::Remove(const QString& key, const QString& name) const
+WriteResult SettingsStore::Remove(const QString& key, const QString& name) const
 {
     return IniFile::Update(m_path, [&](IniFile& ini) { ini.Remove(SectionOf(key), name); });
 }

@@ -3,6 +3,8 @@
 // Nothing is cached: every call goes to the file, so any thread, and the program and QVHRCOMM alike, may use it.
 #pragma once
 
+#include "platform/Files.h"
+
 #include <QStringList>
 
 #include <cstdint>
@@ -38,9 +40,9 @@ public:
     std::optional<std::uint32_t> Number(const QString& key, const QString& name) const;
     std::optional<QString> Text(const QString& key, const QString& name) const;
 
-    // True when all the entries are on the disk; otherwise none is.
-    bool Write(const std::vector<SettingEntry>& entries) const;
-    bool Remove(const QString& key, const QString& name) const;
+    // Written when all the entries are on the disk; otherwise none is.
+    WriteResult Write(const std::vector<SettingEntry>& entries) const;
+    WriteResult Remove(const QString& key, const QString& name) const;
 
 private:
     std::optional<QString> StoredForm(const QString& key, const QString& name) const;

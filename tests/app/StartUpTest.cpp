@@ -129,6 +129,27 @@ TEST_F(StartUpTest, ASecondStartHandsOverItsFileAndLeavesTheLogAlone)
     EXPECT_EQ(ReadWholeFile(HomePath("Logs/MsgDlgCode.log")), "a line\n");
 }
 
+// A kill in mid-save leaves the new content beside the file, named with a dot and six letters, and it may hold
+// secrets. The console's own folders are cleared; a data file's folder is the user's, and another console may be
+// saving there.
+TEST_F(StartUpTest, AStartRemovesWhatKilledSavesLeftInTheConsolesOwnFolders)
+{
+    SetUpFirstStart();
+    const QStringList leftovers = {"user.ini.AbCdEf", "machine.ini.XyZabc", "ScreenInfo.ini.QwErTy",
+                                   "INSTALLER/PrgCode.ini.aBcDeF", "Profiles/Profile123.GhIjKl"};
+    const QStringList kept = {"site.qvd.AbCdEf", "Profiles/Profile123", "USER/PrgCode.ini.AbCd", "notes.backup",
+                              "Sites/LinkSettings.dat.AbCdEf"};
+    for (const QString& name : leftovers + kept)
+        WriteWholeFile(HomePath(name), "content");
+
+    ExpectLogon();
+    ASSERT_TRUE(Start());
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFile::exists(HomePath(name))) << qPrintable(name);
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFile::exists(HomePath(name))) << qPrintable(name);
+}
+
 TEST_F(StartUpTest, AHelpPageThatNoProgramCanShowIsNamedInAMessage)
 {
     const QByteArray searched = qgetenv("PATH");

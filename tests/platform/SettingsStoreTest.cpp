@@ -65,12 +65,14 @@ TEST(SettingsStore, KeepsTheOldValuesWhenTheDiskIsFull)
     const SettingsStore store(SettingsScope::User);
     ASSERT_TRUE(store.Write({{"", "Mode", 3U}}));
 
-    const bool written = [&] {
+    // The limit takes the first bytes of the write and refuses the rest, which must count as a full disk.
+    const WriteResult written = [&] {
         const FileSizeLimit limit(4);
         return store.Write({{"", "Mode", 1U}});
     }();
 
     EXPECT_FALSE(written);
+    EXPECT_TRUE(written.IsNoRoom());
     EXPECT_EQ(store.Number("", "Mode"), 3U);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/HelpLauncher.h"
 #include "framework/Messages.h"
 #include "framework/ScreenLayoutFile.h"
+#include "texts/Common.h"
 #include "texts/Shell.h"
 
 #include <QBoxLayout>
@@ -17,6 +18,7 @@ enum ControlId { HelpButton = 1023, LanguageList = 1024 };
 
 constexpr int HelpPage = 4002;
 constexpr MessageCode LoadFailed{0x01212101};
+constexpr MessageCode NoRoomForChoice{0x01062101};
 
 std::vector<std::pair<Language, QString>> LanguageNames(const Console& console)
 {
@@ -65,10 +67,15 @@ void CDlgChagneLanguage::OnOK()
     const Language previous = m_console.GetLanguage();
     if (m_languages->currentIndex() >= 0 && chosen != previous) {
         // Without its help table the next start would fail, so such a language is as good as missing.
-        if (!m_console.LoadLanguage(chosen) || !m_console.Help().LoadScreenHelpTable()) {
+        const WriteResult loaded = m_console.LoadLanguage(chosen);
+        if (!loaded || !m_console.Help().LoadScreenHelpTable()) {
             if (m_console.GetLanguage() != previous)
                 m_console.LoadLanguage(previous);
-            ShowError(m_console, text::LanguageNotLoaded, LoadFailed);
+            // The texts were there: only the choice could not be kept for the next start.
+            if (loaded.IsNoRoom())
+                ShowError(m_console, text::DiskFull, NoRoomForChoice);
+            else
+                ShowError(m_console, text::LanguageNotLoaded, LoadFailed);
             return;
         }
         // The saved sizes were chosen for the texts of the old language.

@@ -7,9 +7,13 @@ source tests/app/end-to-end/desktop.sh
 program_name="QV-HRA516 Maintenance Console"
 logon_window="$program_name - Log On"
 
+# With $file_size_limit (in KiB) the console may make no file larger, as on a shared or managed machine.
 start_console() {
-    # Only the tests can tell the console's leaks from those of the desktop's libraries.
-    ASAN_OPTIONS=detect_leaks=0 "$programs/QVHRA516MainteConsole" "$@" &>>"$work/console.out" &
+    (
+        [[ -z ${file_size_limit-} ]] || ulimit -f "$file_size_limit"
+        # Only the tests can tell the console's leaks from those of the desktop's libraries.
+        ASAN_OPTIONS=detect_leaks=0 exec "$programs/QVHRA516MainteConsole" "$@"
+    ) &>>"$work/console.out" &
     console=$!
 }
 
@@ -55,6 +59,35 @@ first_start() {
     expect_clean_exit "$console"
     [[ -s $QVHR_HOME/Logs/MsgDlgCode.log ]] || fail "the second start has deleted the message log"
     leave "$first"
+}
+
+# Every write fails as on a full disk: the console says so, and neither ends nor leaves an empty or a half file.
+under_a_file_size_limit() {
+    echo "Under a limit on the size of files: a wrong code, the right one, a save"
+    export QVHR_HOME=$work/limited
+    start_console # the first start must write its settings
+    in_window "$logon_window"
+    press Escape
+    expect_clean_exit "$console"
+    file_size_limit=0 start_console
+    in_window "$logon_window"
+    type_text wrong
+    press Return
+    wait_until "the refusal" message_is_active
+    [[ ! -e $QVHR_HOME/Logs/MsgDlgCode.log ]] || fail "a message log has been left that holds nothing"
+    press Return
+    in_window "$logon_window"
+    type_text setup516
+    press_for_window Return
+    in_window "$program_name"
+    press ctrl+n
+    in_window "$program_name"
+    press ctrl+s
+    choose_file "Save System Data" "$work/limited.qvd"
+    answer_message Return
+    in_window "$program_name"
+    [[ ! -e $work/limited.qvd ]] || fail "the failed save has left a file"
+    leave "$console"
 }
 
 # after_transfer <title of its dialog> <pattern of a command>: the dialog is there by the time the PBX is spoken to.
@@ -237,6 +270,7 @@ by_modem() {
 
 start_desktop
 first_start
+under_a_file_size_limit
 first_visit
 new_pbx
 by_modem

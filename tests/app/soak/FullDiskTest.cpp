@@ -1,4 +1,5 @@
 // On a full disk every command that writes says so, no file changes, and the work can be saved once there is room.
+#include "app/dialogs/CDlgChagneLanguage.h"
 #include "app/dialogs/CDlgScreenCustomize.h"
 #include "base/FirstStart.h"
 #include "base/Settings.h"
@@ -154,6 +155,21 @@ TEST_P(OnAFullDisk, CodesProfilesAndChoicesStayAsTheyWere)
     });
     AnswerMessage();
     ExpectRefused(Command::ScreenCustomize);
+}
+
+// The texts of the language are there: only the choice cannot be kept, and the message must say why.
+TEST_P(OnAFullDisk, ALanguageChangeSaysThatTheDiskIsFull)
+{
+    StartFrame();
+    ExpectDialog<CDlgChagneLanguage>([](QDialog& dialog) {
+        Control<QComboBox>(dialog, 1024).setCurrentText("English (American)");
+        Click(dialog, OkButton);
+        dialog.reject();
+    });
+    AnswerMessage();
+    ExpectRefused(Command::Language);
+    EXPECT_EQ(ShownCodes().back(), "01062101");
+    EXPECT_EQ(GetConsole().GetLanguage(), Language::British);
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, OnAFullDisk, testing::Values(0U, 1024U * 1024U));
