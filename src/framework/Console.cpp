@@ -90,7 +90,8 @@ void Console::RemoveLeftOvers() const
     RemoveLeftOverReplacements(SettingsFolder(), R"((machine|user)\.ini)");
     // Beside the files that the console keeps there; anything else in them may be the user's.
     const QString ownFile = R"(\w+\.(ini|dat|txt))";
-    RemoveLeftOverReplacements(m_paths.installPath, ownFile);
+    // The copies of the site's data that a software install takes first.
+    RemoveLeftOverReplacements(m_paths.installPath, ownFile + R"(|backup(-earlier(-\d+)?)?\.qvd)");
     for (const Level level : {Level::Installer, Level::User})
         RemoveLeftOverReplacements(m_paths.installPath + '/' + LevelName(level), ownFile);
     CProfileStore::RemoveLeftOvers(m_paths.profilePath);

@@ -135,10 +135,13 @@ TEST_F(StartUpTest, ASecondStartHandsOverItsFileAndLeavesTheLogAlone)
 TEST_F(StartUpTest, AStartRemovesWhatKilledSavesLeftInTheConsolesOwnFolders)
 {
     SetUpFirstStart();
-    const QStringList leftovers = {"user.ini.AbCdEf", "machine.ini.XyZabc", "ScreenInfo.ini.QwErTy",
-                                   "INSTALLER/PrgCode.ini.aBcDeF", "Profiles/Profile123.GhIjKl"};
-    const QStringList kept = {"site.qvd.AbCdEf", "Profiles/Profile123", "USER/PrgCode.ini.AbCd", "notes.backup",
-                              "Sites/LinkSettings.dat.AbCdEf"};
+    QStringList leftovers = {"user.ini.AbCdEf", "machine.ini.XyZabc", "ScreenInfo.ini.QwErTy",
+                             "INSTALLER/PrgCode.ini.aBcDeF", "Profiles/Profile123.GhIjKl"};
+    QStringList kept = {"site.qvd.AbCdEf", "Profiles/Profile123", "USER/PrgCode.ini.AbCd", "notes.backup",
+                        "Sites/LinkSettings.dat.AbCdEf"};
+    // The copies of the site's data that a software install takes first hold its secrets too.
+    leftovers += {"backup.qvd.MnOpQr", "backup-earlier-2.qvd.StUvWx"};
+    kept += "backup-site.qvd.AbCdEf";
     for (const QString& name : leftovers + kept)
         WriteWholeFile(HomePath(name), "content");
 
