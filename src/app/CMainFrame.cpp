@@ -76,6 +76,7 @@ CMainFrame::CMainFrame(Console& console)
         m_commands.Update();
     });
     connect(&console, &Console::WorkStateChanged, this, &CMainFrame::OnWorkStateChanged);
+    connect(&console, &Console::LinkEnded, this, &CMainFrame::OnWorkStateChanged);
     connect(&console, &Console::LanguageChanged, this, &CMainFrame::RebuildMenus);
     connect(&console, &Console::LanguageChanged, this, &CMainFrame::UpdateNavigationFolders);
     connect(&console, &Console::LanguageChanged, this,
@@ -213,7 +214,7 @@ void CMainFrame::UpdateNavigationFolders()
 
 void CMainFrame::OnWorkStateChanged()
 {
-    const WorkState state = m_console.GetWorkState();
+    const WorkState state = m_console.GetShownWorkState();
     const bool hasData = state >= WorkState::NewData;
     if (m_programList && (!hasData || state > WorkState::Connected))
         m_programList->hide();

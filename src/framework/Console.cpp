@@ -134,6 +134,7 @@ bool Console::SetWorkState(WorkState state)
     if (m_level == Level::None || state < WorkState::Started || state > WorkState::ConnectedForInstall)
         return false;
     m_workState = state;
+    m_linkEnded = false;
     if (!m_loggedOn)
         return true;
 
@@ -147,9 +148,18 @@ bool Console::SetWorkState(WorkState state)
     return true;
 }
 
+void Console::EndLink()
+{
+    if (!IsConnected())
+        return;
+    m_linkEnded = true;
+    m_connectionMode = ConnectionMode::None;
+    emit LinkEnded();
+}
+
 bool Console::CanProgramPbx() const
 {
-    return m_workState == WorkState::Connected || m_workState == WorkState::ConnectedForSetup;
+    return (m_workState == WorkState::Connected || m_workState == WorkState::ConnectedForSetup) && !m_linkEnded;
 }
 
 void Console::DropStaleData()

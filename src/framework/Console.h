@@ -51,7 +51,13 @@ public:
     WorkState GetWorkState() const { return m_workState; }
     // Refused while no level is set. Until the logon is complete the state is only stored.
     bool SetWorkState(WorkState state);
-    bool IsConnected() const { return qvhr::IsConnected(m_workState); }
+    // Once the link has ended the console is no longer connected, though its work state waits until no dialog uses
+    // the data of the connection. The next work state ends this.
+    void EndLink();
+    bool HasLinkEnded() const { return m_linkEnded; }
+    // What the frame shows: no data from the moment that the link has ended.
+    WorkState GetShownWorkState() const { return m_linkEnded ? WorkState::NoData : m_workState; }
+    bool IsConnected() const { return qvhr::IsConnected(m_workState) && !m_linkEnded; }
     // Connected, and the PBX is not in its download mode.
     bool CanProgramPbx() const;
 
@@ -123,6 +129,7 @@ public:
 signals:
     // The data and the PBX identity are already as the state requires. Also emitted when the state is set again.
     void WorkStateChanged(qvhr::WorkState state);
+    void LinkEnded();
     // After WorkStateChanged: the PBX has never been set up.
     void QuickSetupDue();
     // After those two: a software install goes on with this step. Whoever cancels it disconnects.
@@ -144,6 +151,7 @@ private:
     WorkState m_workState = WorkState::Started;
     Level m_level = Level::None;
     bool m_loggedOn = false;
+    bool m_linkEnded = false;
     bool m_commResultsIgnored = false;
     ModelCode m_model = 0;
     PbxType m_pbxType = PbxType::Other;

@@ -1,7 +1,9 @@
 // The line drops under each dialog that can be open while the console is connected.
 #include "app/dialogs/CAboutDlg.h"
+#include "controls/CSbxSizeDialogBar.h"
 #include "controls/grid/CGridControl.h"
 #include "data/CPbxDataManager.h"
+#include "framework/CDlgMessageDialog.h"
 #include "framework/CScreenManager.h"
 #include "framework/CScreenRegistry.h"
 #include "print/CDlgPrintDone.h"
@@ -17,7 +19,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMdiArea>
+#include <QStatusBar>
 #include <QTest>
 
 namespace qvhr::test {
@@ -100,6 +104,18 @@ protected:
         return [dialog](QWidget& about) { emit dynamic_cast<CAboutDlg&>(about).KeywordEntered(dialog); };
     }
 
+    // The frame shows the link gone while its loss is still being reported.
+    void ExpectReportOverAnOfflineFrame()
+    {
+        ExpectDialog<CDlgMessageDialog>([this](CDlgMessageDialog& message) {
+            Console& console = GetConsole();
+            EXPECT_TRUE(message.GetMessageText().startsWith(console.GetText(text::CommunicationError)));
+            EXPECT_EQ(Control<QLabel>(*m_frame->statusBar(), 1).text(), console.GetText(text::StatusNoData));
+            EXPECT_FALSE(m_frame->findChild<CSbxSizeDialogBar*>()->isVisible());
+            message.EndDialog(DialogResult::Ok);
+        });
+    }
+
     void ExpectEachSurvivesACut(const std::vector<Route>& routes)
     {
         for (const Route& route : routes) {
@@ -108,7 +124,7 @@ protected:
                 for (std::size_t step = 0; step < depth; ++step)
                     ExpectAnyDialog(route.steps[step]);
                 ExpectAnyDialog([this](QWidget&) { CutLine(); });
-                ExpectMessage(text::CommunicationError);
+                ExpectReportOverAnOfflineFrame();
                 route.open();
                 ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
             }
@@ -248,12 +264,12 @@ TEST_F(LinkLossTest, UnderAnExchange)
         GetConsole().Data().ResetItems();
         ExpectAnyDialog(PrintToFile);
         AnswerFileDialog(pdf);
-        ExpectMessage(text::CommunicationError);
+        ExpectReportOverAnOfflineFrame();
         Choose(Command::Print);
     };
     const auto reported = [this](const std::function<void()>& action) {
         return [this, action] {
-            ExpectMessage(text::CommunicationError);
+            ExpectReportOverAnOfflineFrame();
             action();
         };
     };

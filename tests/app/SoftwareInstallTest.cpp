@@ -77,6 +77,14 @@ protected:
         EXPECT_FALSE(GetConsole().AreCommResultsIgnored());
     }
 
+    // What the frame shows once the link has ended.
+    void ExpectOffline()
+    {
+        EXPECT_EQ(Control<QLabel>(*m_frame->statusBar(), 1).text(), GetConsole().GetText(text::StatusNoData));
+        EXPECT_TRUE(ActionOf(Command::Connect).isEnabled());
+        EXPECT_FALSE(ActionOf(Command::Disconnect).isEnabled());
+    }
+
     InstallMode State() { return GetConsole().User().GetInstallMode(); }
     bool HasBackup() { return FileExists(BackupPath(GetConsole())); }
 };
@@ -130,6 +138,7 @@ TEST_P(InterruptedInstallTest, RetryCompletesIt)
 {
     ExpectInterruption();
     ExpectError([this](QDialog& dialog) {
+        ExpectOffline();
         // Half a restore has already replaced the factory's password, which the reconnect tries first.
         if (GetParam().step == Step::Edit) {
             EXPECT_EQ(Pbx().Values("002S"), "24680");
@@ -228,16 +237,11 @@ TEST_F(SoftwareInstallTest, ARefusedResetOrDownloadCanBeRetried)
 
 TEST_F(SoftwareInstallTest, TheFrameStopsSayingConnectedWhenTheLinkEnds)
 {
-    const auto expectOffline = [this] {
-        EXPECT_EQ(Control<QLabel>(*m_frame->statusBar(), 1).text(), GetConsole().GetText(text::StatusNoData));
-        EXPECT_TRUE(ActionOf(Command::Connect).isEnabled());
-        EXPECT_FALSE(ActionOf(Command::Disconnect).isEnabled());
-    };
     // The link goes under a step, and under the question that follows a refused step.
     Pbx().Inject({.kind = FaultKind::HangUp, .step = Step::Show});
     ExpectInstallOf(*this, RomSpec{}.Write());
-    ExpectError([&](QDialog& dialog) {
-        expectOffline();
+    ExpectError([this](QDialog& dialog) {
+        ExpectOffline();
         Click(dialog, CancelInstall);
     });
     Choose(Command::SoftwareInstall);
@@ -249,12 +253,12 @@ TEST_F(SoftwareInstallTest, TheFrameStopsSayingConnectedWhenTheLinkEnds)
         EXPECT_EQ(Control<QLabel>(*m_frame->statusBar(), 1).text(), GetConsole().GetText(text::StatusConnected));
         CutLine();
         EXPECT_TRUE(WaitUntil([this] { return !GetConsole().IsConnected(); }));
-        expectOffline();
+        ExpectOffline();
         EXPECT_TRUE(dialog.isVisible());
         dynamic_cast<CDlgInstallError&>(dialog).EndDialog(DialogResult::Cancel);
     });
     Choose(Command::SoftwareInstall);
-    expectOffline();
+    ExpectOffline();
 }
 
 TEST_F(SoftwareInstallTest, ACancelledSelectionDisconnectsOnlyFromARecovery)

@@ -37,12 +37,12 @@ bool IsOffline(const Console& console)
 
 bool HasNoData(const Console& console)
 {
-    return console.GetWorkState() == WorkState::NoData;
+    return console.GetShownWorkState() == WorkState::NoData;
 }
 
 bool HasData(const Console& console)
 {
-    return console.GetWorkState() >= WorkState::NewData;
+    return console.GetShownWorkState() >= WorkState::NewData;
 }
 
 bool HasOfflineData(const Console& console)

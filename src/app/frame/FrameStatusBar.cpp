@@ -53,7 +53,7 @@ QString FrameStatusBar::StateText() const
 {
     if (m_console.IsConnected())
         return m_console.GetText(text::StatusConnected);
-    if (m_console.GetWorkState() < WorkState::NewData)
+    if (m_console.GetShownWorkState() < WorkState::NewData)
         return m_console.GetText(text::StatusNoData);
     return m_console.GetText(text::StatusOffline) + "  " +
            QFileInfo(m_console.User().GetSystemDataPathName()).fileName();
@@ -62,7 +62,7 @@ QString FrameStatusBar::StateText() const
 QString FrameStatusBar::VersionText() const
 {
     const PbxIdentity& pbx = m_console.Identity();
-    if (pbx.GetTextB().isEmpty())
+    if (pbx.GetTextB().isEmpty() || m_console.GetShownWorkState() < WorkState::NewData)
         return {};
     return QStringList{m_console.GetText(text::StatusPbxVersion), pbx.GetTextB(), pbx.GetTextA()}.join(' ');
 }

@@ -31,7 +31,7 @@ void LinkLoss::OnCommResult(ErrorPair error)
     }
     m_step = Step::Reporting;
     m_console.Comm().DemandDisConnect(false);
-    m_console.SetConnectionMode(ConnectionMode::None);
+    m_console.EndLink();
     ShowError(m_console, text::CommunicationError, MessageCode::FromStatus(error.status, error.place));
 
     // The code that reported the failure may still be at work in a screen or a dialog.

@@ -28,6 +28,13 @@ constexpr int BootProgramStatus = 0xC5;
 constexpr std::uint16_t BootProgramNotSentPlace = 0x3202;
 constexpr std::uint16_t BootProgramFailedPlace = 0x3204;
 
+// A download that timed out or broke off has no PBX at the other end any more, while a refusal still has one.
+bool HasLostTheLink(Status status)
+{
+    return status == Status::Failed || status == Status::DownloadStartTimeOut ||
+           status == Status::DownloadDataTimeOut || status == Status::DownloadEndTimeOut;
+}
+
 } // namespace
 
 SoftwareInstall::SoftwareInstall(Console& console, InstallHost& host, InstallKind kind)
@@ -188,6 +195,9 @@ void SoftwareInstall::OnDownLoadResult(const CommResult& result)
 void SoftwareInstall::OnDownLoadFailed(Status status, std::uint16_t bootProgramPlace)
 {
     m_host.ShowProgress(0, Whole);
+    // The frame says so at once, not only when the user has answered what comes next.
+    if (HasLostTheLink(status))
+        DropLink(m_console, false);
     if (m_kind == InstallKind::Software)
         return OfferRetry(status);
     ShowError(m_console, text::CommunicationError, MessageCode::FromStatus(BootProgramStatus, bootProgramPlace));
