@@ -164,6 +164,58 @@ TEST_F(ScreenWindowsTest, TheFirstScreenOpensMaximisedUntilTheUserHasSizedIt)
     EXPECT_EQ(OpenWindow(CODetail).y(), OpenWindow(TRSClass).height());
 }
 
+TEST_F(ScreenWindowsTest, AScreenOpenedAloneComesBackWhereItWasClosed)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&StartWithNewData()));
+    const QRect placed(40, 30, 480, 300);
+    QMdiSubWindow& first = OpenWindow(TRSClass);
+    first.showNormal();
+    first.setGeometry(placed);
+    for (int reopening = 0; reopening < 5; ++reopening) {
+        SCOPED_TRACE(reopening);
+        GetConsole().Screens().CloseAllScreens();
+        ASSERT_EQ(WindowCount(), 0);
+        EXPECT_EQ(OpenWindow(TRSClass).geometry(), placed);
+    }
+    // Beside another it takes its place in the cascade, and one left outside the area comes back inside it.
+    QMdiSubWindow& second = OpenWindow(SysAccountCodes);
+    second.move(5000, 5000);
+    EXPECT_NE(second.pos(), placed.topLeft());
+    GetConsole().Screens().CloseAllScreens();
+    const QRect room = m_frame->MdiArea().viewport()->rect();
+    EXPECT_TRUE(room.contains(OpenWindow(SysAccountCodes).geometry()));
+}
+
+TEST_F(ScreenWindowsTest, AMinimisedScreenComesBackAsItWasBeforeItWasMinimised)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&StartWithNewData()));
+    QMdiSubWindow& window = OpenWindow(TRSClass);
+    OpenWindow(SysAccountCodes);
+    window.showNormal();
+    window.setGeometry(30, 20, 480, 300);
+    const QRect normal = window.geometry();
+    // Chosen again from the navigation bar, or restored by its own button.
+    const std::function<void()> choices[] = {
+        [&] { OpenScreen(TRSClass); },
+        [&] { window.showNormal(); },
+    };
+    for (const auto& choose : choices) {
+        for (const bool maximised : {true, false}) {
+            SCOPED_TRACE(maximised);
+            if (maximised)
+                window.showMaximized();
+            window.showMinimized();
+            ASSERT_TRUE(window.isMinimized());
+            choose();
+            Settle();
+            EXPECT_FALSE(window.isMinimized());
+            EXPECT_EQ(window.isMaximized(), maximised);
+            window.showNormal();
+            EXPECT_EQ(window.geometry(), normal);
+        }
+    }
+}
+
 TEST_F(ScreenWindowsTest, TheCascadeStartsAgainBeforeItLeavesTheRoomBelowTheMenus)
 {
     CMainFrame& frame = StartWithNewData();

@@ -12,6 +12,9 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 
+#include <algorithm>
+#include <utility>
+
 namespace qvhr {
 
 CChildFrame::CChildFrame(Console& console, QMdiArea& area, std::unique_ptr<CViewFormBase> view)
@@ -29,16 +32,24 @@ CChildFrame::CChildFrame(Console& console, QMdiArea& area, std::unique_ptr<CView
         if ((before ^ now).testFlag(Qt::WindowActive))
             m_view->OnActivateView(now.testFlag(Qt::WindowActive));
         KeepKeysFromMinimisedView();
+        RestoreAsBeforeMinimised(before, now);
     });
     // Being activated hands the focus to a control, visible or not. Queued, because being restored does so too.
     connect(qApp, &QApplication::focusChanged, this, &CChildFrame::KeepKeysFromMinimisedView, Qt::QueuedConnection);
 }
 
-void CChildFrame::ShowAt(QPoint position, bool isFirstScreen)
+void CChildFrame::ShowAt(QPoint cascade, bool isFirstScreen)
 {
     const WindowPlacement saved = m_console.Layout().LoadWindowPlacement(m_view->Screen());
-    const QSize room = mdiArea()->maximumViewportSize() - QSize(position.x(), position.y());
+    const QSize area = mdiArea()->maximumViewportSize();
     const QSize size = saved.normal.isValid() ? saved.normal.size() : DefaultSize();
+    // Alone a screen comes back where it was closed, as far as the area lets it; beside others it cascades.
+    QPoint position = cascade;
+    if (isFirstScreen && saved.normal.isValid()) {
+        const QSize slack = (area - size).expandedTo({0, 0});
+        position = {std::clamp(saved.normal.x(), 0, slack.width()), std::clamp(saved.normal.y(), 0, slack.height())};
+    }
+    const QSize room = area - QSize(position.x(), position.y());
     m_normalGeometry = {position, size.boundedTo(room).expandedTo(minimumSizeHint())};
     setGeometry(m_normalGeometry);
 
@@ -96,6 +107,18 @@ void CChildFrame::KeepKeysFromMinimisedView()
 {
     if (isMinimized() && m_view->isAncestorOf(QApplication::focusWidget()))
         setFocus();
+}
+
+void CChildFrame::RestoreAsBeforeMinimised(Qt::WindowStates before, Qt::WindowStates now)
+{
+    // The area forgets that a minimised window was maximised, and would bring it back at its normal size.
+    const bool minimised = now.testFlag(Qt::WindowMinimized);
+    if (minimised == before.testFlag(Qt::WindowMinimized))
+        return;
+    if (minimised)
+        m_maximisedBeforeMinimised = before.testFlag(Qt::WindowMaximized);
+    else if (std::exchange(m_maximisedBeforeMinimised, false) && !now.testFlag(Qt::WindowMaximized))
+        showMaximized();
 }
 
 void CChildFrame::NoteNormalGeometry()

@@ -22,8 +22,9 @@ public:
 
     CViewFormBase& View() const { return *m_view; }
 
-    // Shows the frame with its saved or default size. Only the first screen decides on being maximised.
-    void ShowAt(QPoint position, bool isFirstScreen);
+    // Shows the frame with its saved or default size, at `cascade` unless it is alone and has a place of its own.
+    // Only the first screen decides on being maximised.
+    void ShowAt(QPoint cascade, bool isFirstScreen);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -35,6 +36,7 @@ private:
     void UpdateTabTitle();
     QSize DefaultSize() const;
     void KeepKeysFromMinimisedView();
+    void RestoreAsBeforeMinimised(Qt::WindowStates before, Qt::WindowStates now);
     void NoteNormalGeometry();
     void OnViewClosed();
 
@@ -42,6 +44,7 @@ private:
     CViewFormBase* m_view;
     QRect m_normalGeometry;
     bool m_viewClosed = false;
+    bool m_maximisedBeforeMinimised = false;
 };
 
 } // namespace qvhr
