@@ -1,6 +1,11 @@
 #include "framework/CheckTree.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
+#include <utility>
 
 namespace qvhr {
 namespace {
@@ -31,7 +36,11 @@ CheckTree::CheckTree(QWidget* parent) : QTreeWidget(parent)
 {
     setHeaderHidden(true);
     setExpandsOnDoubleClick(false);
-    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { Toggle(*node); });
+    // A click on the label only selects, as in any list of check boxes: one that toggled there cost users ticks.
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
+        if (std::exchange(m_releasedOnBox, false))
+            Toggle(*node);
+    });
 }
 
 QTreeWidgetItem* CheckTree::Add(QTreeWidgetItem* group, CustomizeItem item, const QString& text, bool ticked)
@@ -73,6 +82,26 @@ void CheckTree::keyPressEvent(QKeyEvent* event)
         Toggle(*currentItem());
     else
         QTreeWidget::keyPressEvent(event);
+}
+
+void CheckTree::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_releasedOnBox = IsOnBox(event->position().toPoint());
+    QTreeWidget::mouseReleaseEvent(event);
+    m_releasedOnBox = false;
+}
+
+bool CheckTree::IsOnBox(QPoint place) const
+{
+    const QModelIndex index = indexAt(place);
+    if (!index.isValid())
+        return false;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.index = index;
+    return style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this).contains(place);
 }
 
 void CheckTree::SetTick(QTreeWidgetItem& node, bool ticked)

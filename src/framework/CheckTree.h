@@ -19,7 +19,7 @@ public:
     // Null when the tree lacks the item.
     QTreeWidgetItem* Find(CustomizeItem item) const;
     bool IsTicked(CustomizeItem item) const;
-    // What a click on the item or the space bar does.
+    // What a click on the item's box or the space bar does.
     void Toggle(QTreeWidgetItem& node);
 
 signals:
@@ -28,10 +28,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool IsOnBox(QPoint place) const;
     void SetTick(QTreeWidgetItem& node, bool ticked);
     void SetTickOfBranch(QTreeWidgetItem& node, bool ticked);
+
+    bool m_releasedOnBox = false;
 };
 
 } // namespace qvhr
