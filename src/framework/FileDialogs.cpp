@@ -6,6 +6,8 @@
 #include "framework/Messages.h"
 #include "texts/Shell.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -52,6 +54,9 @@ public:
             if (const QFileInfo folder(directory().absoluteFilePath(typed)); folder.isDir()) {
                 setDirectory(folder.absoluteFilePath());
                 NameBox()->clear();
+                // Its list was of the folder that the name was typed in, and would stay up with nothing in it.
+                if (QCompleter* completer = NameBox()->completer())
+                    completer->popup()->hide();
                 return;
             }
         }

@@ -6,9 +6,11 @@
 #include "tests/support/Wait.h"
 #include "texts/Common.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -212,6 +214,32 @@ TEST_F(DialogBaseTest, AFolderTypedAsTheNameIsOpened)
         });
         EXPECT_EQ(ask(GetConsole(), {.suffix = "qvd", .folder = HomePath()}), std::nullopt);
     }
+}
+
+TEST_F(DialogBaseTest, AFolderOpenedFromTheNameBoxOffersNoEmptyCompletion)
+{
+    for (const char* file : {"sub/site.qvd", "sub/other.qvd", "site.qvd"}) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(HomePath(file)).path()));
+        WriteWholeFile(HomePath(file), "data");
+    }
+    ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
+        auto& name = *dialog.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        name.setFocus();
+        QWidget& completions = *name.completer()->popup();
+        QTest::keyClicks(&name, "su");
+        ASSERT_TRUE(WaitUntil([&] { return completions.isVisible(); }));
+        QTest::keyClicks(&name, "b");
+        QTest::keyClick(&name, Qt::Key_Return);
+        ASSERT_TRUE(WaitUntil([&] { return dialog.directory() == QDir(HomePath("sub")); }));
+        QTest::qWait(500);
+        EXPECT_FALSE(completions.isVisible());
+        // It offers again what the new folder holds.
+        QTest::keyClicks(&name, "o");
+        EXPECT_TRUE(WaitUntil([&] { return completions.isVisible(); }));
+        dialog.reject();
+    });
+    EXPECT_EQ(AskFileToOpen(GetConsole(), {.folder = HomePath()}), std::nullopt);
 }
 
 TEST_F(DialogBaseTest, TheFileDialogsOwnMessagesShowTheirTitle)
