@@ -33,6 +33,13 @@ void TypeTime(QWidget& editor, Cell cell, const QString& digits)
     grid.EndEditing();
 }
 
+void PasteAt(QWidget& editor, Cell cell)
+{
+    auto& grid = Control<CGridControl>(editor, cell.grid);
+    grid.SelectCellAndFocus(grid.GetFixedRowCount() + cell.row, grid.GetFixedColumnCount() + cell.column);
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+}
+
 class TimeServiceTest : public ScreenFixture
 {
 protected:
@@ -145,8 +152,13 @@ TEST_F(TimeServiceTest, TheEditorProposesTheModelsTimesAndRefusesAMisplacedPaste
     ExpectDialog<CDlgSysTimeService>([](CDlgSysTimeService& shown) {
         EXPECT_EQ(CellText(shown, CellOf(Monday, field::NightStart, TimeCell)), "05:30");
         Toggle(shown, CellOf(Monday, field::DayStart));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
         CopyAndPaste(shown, CellOf(Monday, field::DayStart), CellOf(Tuesday, field::LunchEnd));
         EXPECT_FALSE(IsChecked(shown, CellOf(Tuesday, field::LunchEnd)));
+        // The refusal says to paste again, so the copy is still there for that.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+        PasteAt(shown, CellOf(Tuesday, field::DayStart));
+        EXPECT_TRUE(IsChecked(shown, CellOf(Tuesday, field::DayStart)));
         Click(shown, EditorCancel);
     });
     ExpectMessage("01204B01");

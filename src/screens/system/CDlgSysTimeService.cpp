@@ -13,6 +13,9 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
+
+#include <utility>
 
 namespace qvhr {
 
@@ -86,10 +89,12 @@ void CDlgSysTimeService::OnOK()
     DialogBase::OnOK();
 }
 
-// Another window may replace what is on the clipboard.
+// Another window may replace what is on the clipboard. The refusal of a paste keeps the mark, since it says to paste
+// again.
 void CDlgSysTimeService::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange)
+    if (event->type() == QEvent::ActivationChange && !m_showingRefusal &&
+        !(std::exchange(m_returningFromRefusal, false) && isActiveWindow()))
         m_grid->ClearMarkedRange();
     DialogBase::changeEvent(event);
 }
@@ -191,7 +196,12 @@ std::optional<QTime> CDlgSysTimeService::TimeOf(int day, int switchField) const
 
 void CDlgSysTimeService::OnPasteRefused(int row, int column)
 {
-    ShowWarning(m_console, PasteRefusedText(m_console), MessageCode{0x01204B01});
+    {
+        const QScopedValueRollback showing(m_showingRefusal, true);
+        ShowWarning(m_console, PasteRefusedText(m_console), MessageCode{0x01204B01});
+    }
+    // The desktop may hand the activation back only after the message has gone.
+    m_returningFromRefusal = !isActiveWindow();
     m_grid->SelectCellAndFocus(row, column);
 }
 

@@ -30,6 +30,9 @@ private:
 
     WeekSchedule m_schedule;
     CGridControl* m_grid;
+    // The refusal's own message takes the activation for a while, and no other window can change the clipboard then.
+    bool m_showingRefusal = false;
+    bool m_returningFromRefusal = false;
 };
 
 } // namespace qvhr
