@@ -35,7 +35,7 @@ CDlgLogon::CDlgLogon(Console& console)
                               .otherModelLast = text::LogonOtherModelEnd,
                               .stateAfterDisconnect = WorkState::Started}),
       m_code(MakeControl<QLineEdit>(1066, this)),
-      m_connect(MakeControl<QCheckBox>(1065, console.GetText(text::LogonConnect), this)),
+      m_connect(MakeChoiceButton<QCheckBox>(1065, console.GetText(text::LogonConnect), this)),
       m_frame(MakeControl<QGroupBox>(1064, this))
 {
     SetCaption(text::LogonCaption);

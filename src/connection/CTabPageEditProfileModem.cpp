@@ -92,8 +92,8 @@ void CTabPageEditProfileModem::FillLists()
 QWidget* CTabPageEditProfileModem::BuildInitGroup()
 {
     auto* group = MakeControl<QGroupBox>(1294, m_console.GetText(m_texts.initGroup), this);
-    m_default = MakeControl<QRadioButton>(1295, m_console.GetText(m_texts.initDefault), group);
-    m_custom = MakeControl<QRadioButton>(1296, m_console.GetText(m_texts.initCustom), group);
+    m_default = MakeChoiceButton<QRadioButton>(1295, m_console.GetText(m_texts.initDefault), group);
+    m_custom = MakeChoiceButton<QRadioButton>(1296, m_console.GetText(m_texts.initCustom), group);
     auto* initString = MakeControl<CEditCtrlEx>(1100, group);
     initString->SetMaxLength(LongestInitString);
     initString->setEnabled(false);

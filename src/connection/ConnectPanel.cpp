@@ -18,7 +18,7 @@ ConnectPanel::ConnectPanel(Console& console, const Texts& texts, DialogId setupI
     : QWidget(parent), m_console(console), m_setupId(setupId),
       m_last(LoadLastLogonChoices(console.Paths().lastCommPathName)),
       m_linkSettings(LoadLinkSettings(console.Paths().commPathName)), m_store(console.Paths().profilePath),
-      m_useProfile(MakeControl<QCheckBox>(1067, console.GetText(texts.useProfile), this)),
+      m_useProfile(MakeChoiceButton<QCheckBox>(1067, console.GetText(texts.useProfile), this)),
       m_profiles(MakeControl<QComboBox>(1069, this)), m_password(MakePasswordEdit(1071, this))
 {
     LayOut(texts);

@@ -50,7 +50,7 @@ QBoxLayout* MakeRadioRow(QButtonGroup& group, int firstId, const QStringList& la
 {
     auto* row = new QHBoxLayout;
     for (int index = 0; index < labels.size(); ++index) {
-        auto* button = MakeControl<QRadioButton>(firstId + index, labels[index], parent);
+        auto* button = MakeChoiceButton<QRadioButton>(firstId + index, labels[index], parent);
         group.addButton(button, index);
         row->addWidget(button);
     }

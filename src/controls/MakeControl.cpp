@@ -1,12 +1,45 @@
 #include "controls/MakeControl.h"
 
+#include <QAbstractButton>
+#include <QShortcutEvent>
+
 namespace qvhr {
+
+namespace {
+
+class ImmediateMnemonic : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        // Two buttons with one key only take the focus in turn, as usual.
+        if (!button || event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        if (button->isEnabled()) {
+            if (button->focusPolicy() & Qt::TabFocus)
+                button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+        }
+        return true;
+    }
+};
+
+} // namespace
 
 QLabel* MakeLabel(int id, const QString& text, QWidget* parent)
 {
     auto* label = MakeControl<QLabel>(id, text, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+void ToggleAtOnceOnMnemonic(QAbstractButton& button)
+{
+    button.installEventFilter(new ImmediateMnemonic(&button));
 }
 
 void MakeBold(QWidget& widget)

@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+class QAbstractButton;
+
 namespace qvhr {
 
 template <class Widget, class... Arguments>
@@ -17,5 +19,17 @@ Widget* MakeControl(int id, Arguments&&... arguments)
 QLabel* MakeLabel(int id, const QString& text = {}, QWidget* parent = nullptr);
 
 void MakeBold(QWidget& widget);
+
+// A check box or radio button that its Alt key toggles at once. Left to itself it would look pressed for a moment
+// and toggle only then, so that an Enter typed in that moment acted on the old choice while the new one showed.
+void ToggleAtOnceOnMnemonic(QAbstractButton& button);
+
+template <class Button, class... Arguments>
+Button* MakeChoiceButton(int id, Arguments&&... arguments)
+{
+    auto* button = MakeControl<Button>(id, std::forward<Arguments>(arguments)...);
+    ToggleAtOnceOnMnemonic(*button);
+    return button;
+}
 
 } // namespace qvhr

@@ -76,17 +76,17 @@ QWidget* CDlgSysDataClear::MakeChoices()
 {
     auto* group = MakeControl<QGroupBox>(Group, m_console.GetText(text::ClearGroup));
     auto* choices = new QVBoxLayout(group);
-    m_all = MakeControl<QRadioButton>(AllRadio, m_console.GetText(text::ClearAll), group);
+    m_all = MakeChoiceButton<QRadioButton>(AllRadio, m_console.GetText(text::ClearAll), group);
     m_all->setChecked(true);
     connect(m_all, &QRadioButton::toggled, this, &CDlgSysDataClear::UpdateControls);
     choices->addWidget(m_all);
-    choices->addWidget(MakeControl<QRadioButton>(SelectedRadio, m_console.GetText(text::ClearSelected), group));
+    choices->addWidget(MakeChoiceButton<QRadioButton>(SelectedRadio, m_console.GetText(text::ClearSelected), group));
 
     auto* indented = new QVBoxLayout;
     indented->setContentsMargins(AreaIndent, 0, 0, 0);
     choices->addLayout(indented);
     for (const Area& area : Areas) {
-        auto* box = MakeControl<QCheckBox>(area.control, m_console.GetText(area.label), group);
+        auto* box = MakeChoiceButton<QCheckBox>(area.control, m_console.GetText(area.label), group);
         connect(box, &QCheckBox::toggled, this, &CDlgSysDataClear::UpdateControls);
         indented->addWidget(box);
         m_areas[area.field] = box;

@@ -285,6 +285,30 @@ TEST_F(ConnectTest, DialsWithTheLinkSettingsOrWithAProfile)
     EXPECT_EQ(Control<QLineEdit>(next, logon::Password).text(), "");
 }
 
+TEST_F(ConnectTest, TheLinkChosenByItsKeyIsTheLinkUsedHoweverFastTheNextKeysCome)
+{
+    const auto modemSetup = [](QDialog& setup) { QTest::keyClick(&setup, Qt::Key_Escape); };
+    const std::function<void(QDialog&)> logons[] = {
+        [](QDialog&) {},
+        [&](QDialog& dialog) {
+            ExpectAnyDialog(modemSetup);
+            Click(dialog, logon::Setup);
+        },
+    };
+    for (const auto& before : logons) {
+        Start();
+        RunConnect([&](CDlgLoginPBX& dialog) {
+            Click(dialog, logon::Modem);
+            before(dialog);
+            TypeInto(dialog, logon::Password, "5907");
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);
+            QTest::keyClick(&Control(dialog, logon::Rs232c), Qt::Key_Return);
+        });
+        EXPECT_EQ(GetConsole().GetConnectionMode(), ConnectionMode::Rs232c);
+    }
+}
+
 TEST_F(ConnectTest, ConnectsOverUsbDirectlyAndWithAProfile)
 {
     SaveProfile("Cable", ProfileLink::Usb);

@@ -122,6 +122,7 @@ FormPart& FormSection::Combo(ControlSpec spec, Field choice)
 FormPart& FormSection::Check(ControlSpec spec, Field flag)
 {
     auto* box = new QCheckBox;
+    ToggleAtOnceOnMnemonic(*box);
     FormControl& control = AddControl(box, std::move(spec), std::move(flag), true, Qt::AlignLeft);
     control.SetPresenter([&form = m_form, box](const Field& field) { box->setChecked(field.IsOn(form.Record())); });
     QObject::connect(box, &QCheckBox::clicked, &m_form,
@@ -166,6 +167,7 @@ FormPart& FormSection::Radio(ControlSpec spec, Field choice, int value)
         spec.label = choices.Options().at(choices.IndexOf(value).value()).label;
     }
     auto* button = new QRadioButton;
+    ToggleAtOnceOnMnemonic(*button);
     QButtonGroup& group = m_form.RadioGroup(choice.Where());
     group.addButton(button);
     FormControl& control = AddControl(button, std::move(spec), std::move(choice), true, Qt::AlignLeft);

@@ -91,7 +91,7 @@ void CDlgDISAAutoAttendant::SetCaptionFor(const AAPath& path)
 // The detail is greyed unless its kind is chosen. A list stands beside the button, anything else below it.
 void CDlgDISAAutoAttendant::AddKind(QGridLayout& rows, AAKind kind, int control, TextId label, QWidget* detail)
 {
-    auto* button = MakeControl<QRadioButton>(control, m_console.GetText(label));
+    auto* button = MakeChoiceButton<QRadioButton>(control, m_console.GetText(label));
     m_kinds->addButton(button, static_cast<int>(kind));
     const int row = rows.rowCount();
     rows.addWidget(button, row, 0);
