@@ -238,6 +238,25 @@ TEST_F(DisaAttendantTest, AJumpGoesToTheDeepestMenuOfItsDigit)
     EXPECT_THAT(Hint(screen).toStdString(), StartsWith("[500]"));
 }
 
+// The menus under a first digit are a program of their own, whichever way the tree or its entry is reached.
+TEST_F(DisaAttendantTest, TheTreeShowsTheHintOfTheProgramOfItsEntry)
+{
+    ConnectWithMenus();
+    auto& screen = Open<CViewDISAAutoAttendant>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.window()));
+    AttendantTreeView& tree = Tree(screen);
+    tree.Select({2, 9});
+    Control(screen, WaitTime).setFocus();
+    ASSERT_THAT(Hint(screen).toStdString(), StartsWith("[517]"));
+
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(tree.currentItem()).center());
+    EXPECT_EQ(FocusedControl(screen), Table);
+    EXPECT_THAT(Hint(screen).toStdString(), StartsWith("[542]"));
+    QTest::keyClick(&tree, Qt::Key_Down);
+    EXPECT_EQ(tree.SelectedPath(), AAPath{3});
+    EXPECT_THAT(Hint(screen).toStdString(), StartsWith("[501]"));
+}
+
 TEST_F(DisaAttendantTest, OpensUnchangedEverywhereAndReportsALostLine)
 {
     ExpectOpensUnchangedEverywhere<CViewDISAAutoAttendant>();
