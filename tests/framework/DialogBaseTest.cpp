@@ -227,11 +227,16 @@ TEST_F(DialogBaseTest, AFolderOpenedFromTheNameBoxOffersNoEmptyCompletion)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         name.setFocus();
         QWidget& completions = *name.completer()->popup();
+        // The folder is read in the background, and a name typed before it is read may never be completed.
+        const auto& files = *dialog.findChild<QListView*>("listView");
+        const auto folderRead = [&] { return files.model()->rowCount(files.rootIndex()) >= 2; };
+        ASSERT_TRUE(WaitUntil(folderRead));
         QTest::keyClicks(&name, "su");
         ASSERT_TRUE(WaitUntil([&] { return completions.isVisible(); }));
         QTest::keyClicks(&name, "b");
         QTest::keyClick(&name, Qt::Key_Return);
         ASSERT_TRUE(WaitUntil([&] { return dialog.directory() == QDir(HomePath("sub")); }));
+        ASSERT_TRUE(WaitUntil(folderRead));
         QTest::qWait(500);
         EXPECT_FALSE(completions.isVisible());
         // It offers again what the new folder holds.
