@@ -1,6 +1,7 @@
 // The software install from its commands to the simulated PBX, whole and interrupted.
 #include "base/CFileAccess.h"
 #include "data/CPbxDataManager.h"
+#include "framework/CDlgMessageDialog.h"
 #include "framework/CScreenRegistry.h"
 #include "framework/UserSettings.h"
 #include "tests/app/support/FrameFixture.h"
@@ -237,7 +238,19 @@ TEST_F(SoftwareInstallTest, ARefusedResetOrDownloadCanBeRetried)
 
 TEST_F(SoftwareInstallTest, TheFrameStopsSayingConnectedWhenTheLinkEnds)
 {
-    // The link goes under a step, and under the question that follows a refused step.
+    // The link goes under the selection, which reports it itself,
+    CutLineAtNextRequest();
+    ExpectSelection(*this, [](QDialog&) {});
+    ExpectDialog<CDlgMessageDialog>([this](CDlgMessageDialog& message) {
+        EXPECT_EQ(message.GetCode(), MessageCode{0x00AF3302});
+        ExpectOffline();
+        message.EndDialog(DialogResult::Ok);
+    });
+    Choose(Command::SoftwareInstall);
+    ExpectOffline();
+
+    // under a step, and under the question that follows a refused step.
+    Connect();
     Pbx().Inject({.kind = FaultKind::HangUp, .step = Step::Show});
     ExpectInstallOf(*this, RomSpec{}.Write());
     ExpectError([this](QDialog& dialog) {

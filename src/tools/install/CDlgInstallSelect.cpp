@@ -9,6 +9,7 @@
 #include "texts/Common.h"
 #include "texts/Install.h"
 #include "texts/Shell.h"
+#include "tools/LinkActions.h"
 #include "tools/install/InstallNote.h"
 
 #include <QFile>
@@ -193,6 +194,8 @@ void CDlgInstallSelect::OnAnswerBootVersion()
 
 void CDlgInstallSelect::EndLinkFailed(Status status)
 {
+    // The install ends with the link, and the frame says so while the user reads why.
+    DropLink(m_console, false);
     ShowError(m_console, text::CommunicationError, MessageCode::FromStatus(status, BootVersionFailedPlace));
     EndWithError({.status = ToNumber(status), .place = BootVersionFailedPlace});
 }
