@@ -12,6 +12,7 @@
 #include "texts/Common.h"
 
 #include <QMenuBar>
+#include <QScrollBar>
 
 namespace qvhr::test {
 namespace {
@@ -177,13 +178,59 @@ TEST_F(ScreenWindowsTest, AScreenOpenedAloneComesBackWhereItWasClosed)
         ASSERT_EQ(WindowCount(), 0);
         EXPECT_EQ(OpenWindow(TRSClass).geometry(), placed);
     }
-    // Beside another it takes its place in the cascade, and one left outside the area comes back inside it.
-    QMdiSubWindow& second = OpenWindow(SysAccountCodes);
-    second.move(5000, 5000);
-    EXPECT_NE(second.pos(), placed.topLeft());
-    GetConsole().Screens().CloseAllScreens();
-    const QRect room = m_frame->MdiArea().viewport()->rect();
-    EXPECT_TRUE(room.contains(OpenWindow(SysAccountCodes).geometry()));
+    // Beside another it takes its place in the cascade.
+    OpenWindow(SysAccountCodes).move(5000, 5000);
+    EXPECT_NE(OpenWindow(SysAccountCodes).pos(), placed.topLeft());
+}
+
+std::string Text(QRect rect)
+{
+    return QString("%1,%2-%3,%4")
+        .arg(rect.left())
+        .arg(rect.top())
+        .arg(rect.right() + 1)
+        .arg(rect.bottom() + 1)
+        .toStdString();
+}
+
+// The row of tabs comes with the first window, and what it takes of the area is no room for the window.
+TEST_F(ScreenWindowsTest, AScreenLeftOutsideTheAreaComesBackWhollyInsideIt)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&StartWithNewData()));
+    const QMdiArea& area = m_frame->MdiArea();
+    const auto placeOnce = [&](const std::function<void(QMdiSubWindow&, QSize room)>& place) {
+        QMdiSubWindow& window = OpenWindow(SysNumberingPlan);
+        window.showNormal();
+        Settle();
+        place(window, area.viewport()->size());
+        GetConsole().Screens().CloseAllScreens();
+        ASSERT_EQ(WindowCount(), 0);
+    };
+    const std::function<void(QMdiSubWindow&, QSize)> cases[] = {
+        [](QMdiSubWindow& window, QSize) { window.move(3000, 2000); },
+        [](QMdiSubWindow& window, QSize room) { window.move(30, room.height() - window.height() + 10); },
+        [](QMdiSubWindow& window, QSize room) { window.move(room.width() - window.width() + 10, 20); },
+    };
+    for (const auto& place : cases) {
+        placeOnce(place);
+        QRect back;
+        for (int reopening = 0; reopening < 2; ++reopening) {
+            SCOPED_TRACE(reopening);
+            QMdiSubWindow& window = OpenWindow(SysNumberingPlan);
+            Settle();
+            EXPECT_TRUE(area.viewport()->rect().contains(window.geometry()))
+                << Text(window.geometry()) << " in " << Text(area.viewport()->rect());
+            EXPECT_FALSE(area.verticalScrollBar()->isVisible());
+            EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+            // Once inside it stays where it is.
+            if (reopening == 1) {
+                EXPECT_EQ(window.geometry(), back);
+            }
+            back = window.geometry();
+            GetConsole().Screens().CloseAllScreens();
+            ASSERT_EQ(WindowCount(), 0);
+        }
+    }
 }
 
 TEST_F(ScreenWindowsTest, AMinimisedScreenComesBackAsItWasBeforeItWasMinimised)

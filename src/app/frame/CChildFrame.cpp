@@ -41,23 +41,33 @@ CChildFrame::CChildFrame(Console& console, QMdiArea& area, std::unique_ptr<CView
 void CChildFrame::ShowAt(QPoint cascade, bool isFirstScreen)
 {
     const WindowPlacement saved = m_console.Layout().LoadWindowPlacement(m_view->Screen());
-    const QSize area = mdiArea()->maximumViewportSize();
     const QSize size = saved.normal.isValid() ? saved.normal.size() : DefaultSize();
-    // Alone a screen comes back where it was closed, as far as the area lets it; beside others it cascades.
+    if (!isFirstScreen) {
+        // A later screen takes after the active one: the area sees to that.
+        Place(cascade, size);
+        show();
+        return;
+    }
+    // The first window brings the row of tabs with it, and only then has the area the room that is left for windows.
+    setGeometry({cascade, size});
+    show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Alone a screen comes back where it was closed, as far as the area lets it.
     QPoint position = cascade;
-    if (isFirstScreen && saved.normal.isValid()) {
-        const QSize slack = (area - size).expandedTo({0, 0});
+    if (saved.normal.isValid()) {
+        const QSize slack = (mdiArea()->maximumViewportSize() - size).expandedTo({0, 0});
         position = {std::clamp(saved.normal.x(), 0, slack.width()), std::clamp(saved.normal.y(), 0, slack.height())};
     }
-    const QSize room = area - QSize(position.x(), position.y());
+    Place(position, size);
+    if (saved.show == ShowState::NotSaved || saved.show == ShowState::Maximised)
+        showMaximized();
+}
+
+void CChildFrame::Place(QPoint position, QSize size)
+{
+    const QSize room = mdiArea()->maximumViewportSize() - QSize(position.x(), position.y());
     m_normalGeometry = {position, size.boundedTo(room).expandedTo(minimumSizeHint())};
     setGeometry(m_normalGeometry);
-
-    // A later screen takes after the active one: the area sees to that.
-    if (isFirstScreen && (saved.show == ShowState::NotSaved || saved.show == ShowState::Maximised))
-        showMaximized();
-    else
-        show();
 }
 
 void CChildFrame::UpdateTabTitle()

@@ -35,6 +35,8 @@ protected:
 private:
     void UpdateTabTitle();
     QSize DefaultSize() const;
+    // Within the area, as far as the screen can shrink.
+    void Place(QPoint position, QSize size);
     void KeepKeysFromMinimisedView();
     void RestoreAsBeforeMinimised(Qt::WindowStates before, Qt::WindowStates now);
     void NoteNormalGeometry();
