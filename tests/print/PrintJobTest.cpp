@@ -21,9 +21,11 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -179,6 +181,28 @@ TEST_F(PrintJob, EveryEntryOfAListLandsInItsOwnPlace)
     expectLines(6, 20, 4, 1, {6000, 7000});
 }
 
+// Where the frame of the first table begins on the first page, in tenths of a millimetre from the page's corner.
+QPoint TableOriginIn(const QString& path)
+{
+    constexpr int DotsPerInch = 254;
+    const QString image = path + ".pgm";
+    QProcess renderer;
+    renderer.start("pdftoppm", {"-r", QString::number(DotsPerInch), "-gray", "-aaVector", "no", "-f", "1", "-l", "1",
+                                "-singlefile", path, path});
+    if (!renderer.waitForFinished(-1) || renderer.exitCode() != 0)
+        throw std::runtime_error("pdftoppm cannot read " + path.toStdString());
+    const QImage page(image);
+    QFile::remove(image);
+    QPoint origin(page.width(), page.height());
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 128)
+                origin = {std::min(origin.x(), x), std::min(origin.y(), y)};
+        }
+    }
+    return origin;
+}
+
 TEST_F(PrintJob, AMachineWithoutPrintersPrintsToAFile)
 {
     StartWithData();
@@ -190,6 +214,8 @@ TEST_F(PrintJob, AMachineWithoutPrintersPrintsToAFile)
     Job().PrintScreen(ScreenNumber::SysTimers);
 
     EXPECT_THAT(ReadPdf(path), ElementsAre(Contains("System - Timers")));
+    // A file has no edge that cannot be printed on.
+    EXPECT_EQ(TableOriginIn(path), QPoint(150, 100));
 }
 
 TEST_F(PrintJob, WithoutAnActiveScreenNothingIsAsked)
@@ -258,6 +284,10 @@ TEST_F(PrintJob, PrintsOnThePaperThatThePrinterHolds)
         const QString landscape = QString("%1x%2").arg(portrait.height()).arg(portrait.width());
         const bool printed = asked.value_or(DialogResult::Yes) == DialogResult::Yes;
         EXPECT_EQ(PageSizesIn(m_printers.output), printed ? QStringList{landscape} : QStringList());
+        // No margin of its own is added to the edges that the printer cannot print on, which this one has none of.
+        if (printed) {
+            EXPECT_EQ(TableOriginIn(m_printers.output), QPoint(150, 100));
+        }
         QFile::remove(m_printers.output);
     }
 }

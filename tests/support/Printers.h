@@ -1,6 +1,7 @@
 // Lets GoogleTest show Qt's strings in a failure.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 #include <ostream>
@@ -13,4 +14,9 @@ inline void PrintTo(const QString& text, std::ostream* out)
 inline void PrintTo(const QByteArray& bytes, std::ostream* out)
 {
     *out << '"' << bytes.toPercentEncoding(" ,/:*#=").toStdString() << '"';
+}
+
+inline void PrintTo(const QPoint& point, std::ostream* out)
+{
+    *out << '(' << point.x() << ", " << point.y() << ')';
 }

@@ -6,12 +6,10 @@ namespace qvhr {
 
 PdfPrinter::PdfPrinter(QString path) : m_path(std::move(path))
 {
-    // As much as a real printer leaves free, which also puts the tables in the middle of the sheet.
-    constexpr double Margin = 6;
+    // A file has no edge that cannot be printed on, so the page is laid out from the corner of the sheet.
     m_document.open(QIODevice::WriteOnly);
     m_writer.setResolution(DotsPerInch);
-    m_writer.setPageLayout(
-        {QPageSize(QPageSize::A4), QPageLayout::Landscape, {Margin, Margin, Margin, Margin}, QPageLayout::Millimeter});
+    m_writer.setPageLayout({QPageSize(QPageSize::A4), QPageLayout::Landscape, {}, QPageLayout::Millimeter});
 }
 
 bool PdfPrinter::Deliver()

@@ -16,6 +16,10 @@ public:
         if (paper.isValid())
             m_printer.setPageSize(paper);
         m_printer.setPageOrientation(QPageLayout::Landscape);
+        // The page is laid out from the corner of what the printer can print on. A margin of Qt's own on top of that
+        // would move every table away from where the format puts it.
+        const QPageLayout layout = m_printer.pageLayout();
+        m_printer.setPageMargins(layout.minimumMargins(), layout.units());
     }
 
     QPagedPaintDevice& Device() override { return m_printer; }
