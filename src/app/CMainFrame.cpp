@@ -81,6 +81,15 @@ CMainFrame::CMainFrame(Console& console)
     connect(&console, &Console::LanguageChanged, this, &CMainFrame::UpdateNavigationFolders);
     connect(&console, &Console::LanguageChanged, this,
             [this] { setWindowTitle(m_console.GetText(text::ProgramName)); });
+    connect(&console.Registry(), &CScreenRegistry::LastDialogClosed, this, &CMainFrame::CloseWhenNoDialogIsLeft);
+    // Queued, so that the dialog has begun to run before it is told to end.
+    connect(
+        &console.Registry(), &CScreenRegistry::DialogOpened, this,
+        [this] {
+            if (m_ending)
+                m_console.Registry().CancelOpenDialogs();
+        },
+        Qt::QueuedConnection);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &CMainFrame::OnCommitData, Qt::DirectConnection);
 }
 
@@ -120,6 +129,23 @@ bool CMainFrame::OnQueryEndSession()
     m_exitConfirmed = true;
     m_console.GetClock().CallAfter(EndSessionDelay, this, [this] { close(); });
     return true;
+}
+
+void CMainFrame::EndWithoutQuestions()
+{
+    m_exitConfirmed = true;
+    m_ending = true;
+    m_console.Registry().CancelOpenDialogs();
+    CloseWhenNoDialogIsLeft();
+}
+
+void CMainFrame::CloseWhenNoDialogIsLeft()
+{
+    if (!m_ending || m_console.Registry().HasOpenDialogs())
+        return;
+    if (isVisible())
+        close();
+    QCoreApplication::quit();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -34,6 +34,9 @@ public:
     void OnOpenFromOtherInstance(const QString& path);
     // Whether the desktop may log off or shut down. When it may, the window closes shortly afterwards.
     bool OnQueryEndSession();
+    // Closes the window as Exit does, but asks nothing and does not wait for the user: the dialogs that are open, and
+    // those that open meanwhile, are cancelled, and the window closes as soon as the last of them has gone.
+    void EndWithoutQuestions();
 
     // The menus alone decide which bars are shown.
     QMenu* createPopupMenu() override { return nullptr; }
@@ -53,6 +56,7 @@ private:
     void OnSwitchPaneKey();
     void OnCommitData(QSessionManager& session);
     bool ConfirmExit();
+    void CloseWhenNoDialogIsLeft();
     void SaveLayout();
 
     Console& m_console;
@@ -69,6 +73,7 @@ private:
     CSbxSizeDialogBar* m_navigationBar;
     std::unique_ptr<CDlgProgramList> m_programList; // Made when it is first asked for.
     bool m_exitConfirmed = false;
+    bool m_ending = false; // without questions
 };
 
 } // namespace qvhr

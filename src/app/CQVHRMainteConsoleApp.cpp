@@ -6,6 +6,7 @@
 #include "connection/DialogTransfer.h"
 #include "controls/Icons.h"
 #include "framework/CAppSettings.h"
+#include "framework/CScreenRegistry.h"
 #include "framework/Console.h"
 #include "framework/HelpLauncher.h"
 #include "framework/Messages.h"
@@ -38,11 +39,13 @@ CQVHRMainteConsoleApp::CQVHRMainteConsoleApp(Clock& clock, SerialPorts& ports)
         return;
     // A set-up that fails leaves no settings, which fails the chain below.
     SetUpFirstStart();
+    m_endSignals = std::make_unique<TerminationSignals>();
     m_console = std::make_unique<Console>(clock, ports);
     m_transfer = std::make_unique<DialogTransfer>(*m_console);
     m_startFailed = !m_console->LoadAppSettings();
     // Holding the instance, this console is the only one that writes its folders.
     m_console->RemoveLeftOvers();
+    QObject::connect(m_endSignals.get(), &TerminationSignals::Received, m_console.get(), [this] { OnEndRequested(); });
     QObject::connect(&m_instance, &SingleInstance::StartedAgain, m_console.get(),
                      [this](const QString& file) { OnStartedAgain(file); });
     // The desktop's own launcher would not tell when xdg-open finds no program for a help page.
@@ -79,7 +82,10 @@ bool CQVHRMainteConsoleApp::InitInstance(const QString& file)
     m_frame->ShowAfterLogon();
     // The logon could only store the state; now the window is there to follow it.
     m_console->SetWorkState(m_console->GetWorkState());
-    return true;
+    // Asked for while the logon still ran, the end could not close the window, which was not there yet.
+    if (m_endRequested)
+        m_frame->EndWithoutQuestions();
+    return !m_endRequested;
 }
 
 void CQVHRMainteConsoleApp::ReportFailedStart()
@@ -109,6 +115,16 @@ void CQVHRMainteConsoleApp::OnStartedAgain(const QString& file)
         BringToFront(*front);
     if (loggedOn && !file.isEmpty())
         m_frame->OnOpenFromOtherInstance(file);
+}
+
+// Ended by the system, the console still lets go of the PBX and the port, as Exit does but without asking.
+void CQVHRMainteConsoleApp::OnEndRequested()
+{
+    m_endRequested = true;
+    if (m_frame)
+        m_frame->EndWithoutQuestions();
+    else
+        m_console->Registry().CancelOpenDialogs();
 }
 
 } // namespace qvhr

@@ -3,6 +3,7 @@
 
 #include "platform/DesktopOpener.h"
 #include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
 
 #include <memory>
 
@@ -35,14 +36,18 @@ private:
     void ReportFailedStart();
     bool LogOn(const QString& file);
     void OnStartedAgain(const QString& file);
+    void OnEndRequested();
 
     SingleInstance m_instance;
+    // Made with the console, and gone after it, so that a second signal cannot cut its farewell to the PBX short.
+    std::unique_ptr<TerminationSignals> m_endSignals;
     std::unique_ptr<Console> m_console;
     std::unique_ptr<DialogTransfer> m_transfer;
     std::unique_ptr<CMainFrame> m_frame;
     // Ends before the console, so that no page is reported after it.
     DesktopOpener m_pageOpener;
     bool m_startFailed = false;
+    bool m_endRequested = false;
 };
 
 } // namespace qvhr

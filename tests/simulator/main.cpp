@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 
 using namespace qvhr::test;
@@ -15,6 +16,7 @@ Prints the path of its terminal and serves it until it is interrupted.
 
   --link PATH       keep a symbolic link to the terminal there
   --log FILE        append every get and set command received, one to a line
+  --frames FILE     append every frame received, in hexadecimal, one to a line
   --model N         area model, 0 to 26
   --type N          PBX type, 0 to 2
   --password TEXT   system password in place of the default
@@ -30,6 +32,7 @@ struct Options {
     PbxSettings pbx;
     TerminalOptions terminal;
     std::string log;
+    std::string frames;
     std::string password;
 };
 
@@ -43,6 +46,8 @@ Options ParseOptions(const std::vector<std::string>& arguments)
             options.terminal.link = arguments.at(next++);
         else if (name == "--log")
             options.log = arguments.at(next++);
+        else if (name == "--frames")
+            options.frames = arguments.at(next++);
         else if (name == "--model")
             options.pbx.model = static_cast<std::uint8_t>(std::stoi(arguments.at(next++)));
         else if (name == "--type")
@@ -63,11 +68,19 @@ Options ParseOptions(const std::vector<std::string>& arguments)
     return options;
 }
 
-void Log(const PbxRecord& record, std::ostream& log)
+void Log(const PbxRecord& record, std::ostream& log, std::ostream& frames)
 {
     for (const Step step : {Step::Show, Step::Edit}) {
         for (const std::string& command : record.Commands(step))
             log << command << std::endl;
+    }
+    for (const ReceivedFrame& frame : record.frames) {
+        const char* separator = "";
+        for (const std::uint8_t byte : frame.bytes) {
+            frames << separator << std::hex << std::uppercase << std::setw(2) << std::setfill('0') << int{byte};
+            separator = " ";
+        }
+        frames << std::endl;
     }
 }
 
@@ -80,7 +93,8 @@ void Run(Options options)
 
     // The record is taken even without a log, so that it does not grow for ever.
     std::ofstream log(options.log, std::ios::app);
-    options.terminal.onReceived = [&] { Log(pbx.TakeRecord(), log); };
+    std::ofstream frames(options.frames, std::ios::app);
+    options.terminal.onReceived = [&] { Log(pbx.TakeRecord(), log, frames); };
 
     // Blocked before the terminal's thread starts, which then leaves them to this one.
     sigset_t awaited;

@@ -268,7 +268,53 @@ by_modem() {
     leave "$console"
 }
 
+# The lock that the console's port has in the system's folder of locks, which holds the number of its process.
+port_lock() {
+    grep -lsx "$console" /var/lock/LCK..*
+}
+
+# end_by_signal <signal>: the console ends as by Exit, without a question, and the PBX hears that the link has ended.
+end_by_signal() {
+    port_is_closed && fail "the console has lost the PBX"
+    : >"$frames"
+    kill -s "$1" "$console"
+    expect_clean_exit "$console"
+    [[ $(tail -n 1 "$frames") == "05 00 11 00 E9" ]] || fail "after $1 the PBX has heard: $(<"$frames")"
+    ! port_lock || fail "after $1 the port's lock is left: $(port_lock)"
+}
+
+ended_by_the_system() {
+    echo "Ended by the system: a signal while connected, over a dialog and in a transfer"
+    frames=$work/frames
+    export QVHR_HOME=$work/ended
+    start_simulator "$programs" --frames "$frames"
+    wait_until "the simulator" test -e "$QVHR_HOME/pbx"
+    start_console
+    log_on_and_connect
+    in_window "$program_name"
+    [[ ! -w /var/lock ]] || port_lock >/dev/null || fail "the console holds the port without a lock"
+    press alt+h a
+    in_window "About*"
+    end_by_signal TERM
+    [[ -s $QVHR_HOME/ScreenInfo.ini ]] || fail "the placement of the window has not been saved"
+    kill "$simulator"
+
+    export QVHR_HOME=$work/ended-in-transfer
+    start_simulator "$programs" --frames "$frames" --speed 9600 # slow enough to be ended in mid-transfer
+    wait_until "the simulator" test -e "$QVHR_HOME/pbx"
+    start_console
+    log_on_and_connect
+    in_window "$program_name"
+    press alt+f f
+    choose_file "Transfer PBX to File" "$work/ended.qvd"
+    in_window "Transfer from the PBX"
+    end_by_signal HUP
+    [[ ! -e $work/ended.qvd ]] || fail "the ended transfer has left a file"
+    kill "$simulator"
+}
+
 start_desktop
+ended_by_the_system
 first_start
 under_a_file_size_limit
 first_visit
