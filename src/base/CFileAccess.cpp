@@ -30,7 +30,7 @@ bool HasFreeSpace(const QString& path, std::optional<std::uint64_t> limit)
 
 FileResult CFileAccess::OpenTextFile(const QString& path, FileMode mode)
 {
-    *this = CFileAccess();
+    Discard();
     if (path.isEmpty())
         return FileResult::EmptyPath;
 
@@ -50,6 +50,7 @@ FileResult CFileAccess::OpenTextFile(const QString& path, FileMode mode)
             return FileResult::NotOpen;
         m_file = std::move(file);
     }
+    m_writing = mode != FileMode::Read;
     return FileResult::Ok;
 }
 
@@ -86,35 +87,46 @@ FileResult CFileAccess::ReadLine(QByteArray& line)
 
 FileResult CFileAccess::WriteBytes(QByteArrayView bytes)
 {
-    QFileDevice* writer = Writer();
-    if (!writer)
+    if (!m_writing)
         return FileResult::NotOpen;
-    if (m_writeResult == FileResult::Ok) {
-        // Read once: a data file takes hundreds of writes, and each reading parses the settings anew.
-        if (!m_leastFreeSpace)
-            m_leastFreeSpace = ReadSetting(setting::CheckDiskSize);
-        const bool written = HasFreeSpace(writer->fileName(), m_leastFreeSpace) &&
-                             writer->write(bytes.data(), bytes.size()) == bytes.size() && writer->flush();
-        m_writeResult = written ? FileResult::Ok : FileResult::DiskFull;
-    }
-    return m_writeResult;
+    if (m_writeResult != FileResult::Ok)
+        return m_writeResult;
+    // Read once: a data file takes hundreds of writes, and each reading parses the settings anew.
+    if (!m_leastFreeSpace)
+        m_leastFreeSpace = ReadSetting(setting::CheckDiskSize);
+    QFileDevice* writer = Writer();
+    const bool written = HasFreeSpace(writer->fileName(), m_leastFreeSpace) &&
+                         writer->write(bytes.data(), bytes.size()) == bytes.size() && writer->flush();
+    return written ? FileResult::Ok : Fail();
 }
 
 FileResult CFileAccess::Close()
 {
-    FileResult result = m_file || m_appending || m_replacement ? m_writeResult : FileResult::NotOpen;
+    FileResult result = m_file || m_writing ? m_writeResult : FileResult::NotOpen;
     if (result == FileResult::Ok && m_replacement && !m_replacement->Commit())
         result = m_replacement->error() == QFile::RenameError ? FileResult::NotOpen : FileResult::DiskFull;
-    if (m_appending) {
-        if (result == FileResult::Ok) {
-            m_appending->close();
-            result = m_appending->error() == QFile::NoError ? FileResult::Ok : FileResult::DiskFull;
-        }
-        if (result != FileResult::Ok)
-            m_appending->TakeBack();
+    if (result == FileResult::Ok && m_appending) {
+        m_appending->close();
+        if (m_appending->error() != QFile::NoError)
+            result = FileResult::DiskFull;
     }
-    *this = CFileAccess();
+    // A replacement that did not commit has already dropped its content; an append that failed is taken back here.
+    if (result == FileResult::Ok)
+        m_appending.reset();
+    Discard();
     return result;
+}
+
+void CFileAccess::Discard()
+{
+    if (m_appending)
+        m_appending->TakeBack();
+    m_file.reset();
+    m_appending.reset();
+    m_replacement.reset();
+    m_writing = false;
+    m_leastFreeSpace.reset();
+    m_writeResult = FileResult::Ok;
 }
 
 QFileDevice* CFileAccess::Writer() const
@@ -122,6 +134,17 @@ QFileDevice* CFileAccess::Writer() const
     if (m_replacement)
         return m_replacement.get();
     return m_appending.get();
+}
+
+FileResult CFileAccess::Fail()
+{
+    // Destroying the replacement drops its content and frees the room it took, before anyone is told.
+    m_replacement.reset();
+    if (m_appending)
+        m_appending->TakeBack();
+    m_appending.reset();
+    m_writeResult = FileResult::DiskFull;
+    return m_writeResult;
 }
 
 FileResult SaveFileContent(const QString& path, QByteArrayView content)

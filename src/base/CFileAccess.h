@@ -22,6 +22,12 @@ enum class FileMode {
 class CFileAccess
 {
 public:
+    CFileAccess() = default;
+    // Without Close nothing that was written stays.
+    ~CFileAccess() { Discard(); }
+    CFileAccess(const CFileAccess&) = delete;
+    CFileAccess& operator=(const CFileAccess&) = delete;
+
     // Drops a file that is still open.
     [[nodiscard]] FileResult OpenTextFile(const QString& path, FileMode mode = FileMode::Read);
 
@@ -31,7 +37,9 @@ public:
     // The next line without its end, which may be LF or CR LF.
     [[nodiscard]] FileResult ReadLine(QByteArray& line);
 
-    // After a failed write every further write fails too, and so does Close.
+    // A write that the disk refuses drops the file at once: the old file stays, an append is taken back, and what had
+    // been written no longer takes room while the caller tells the user. Every further write fails too, and so does
+    // Close.
     FileResult WriteBytes(QByteArrayView bytes);
 
     // Writes the text unchanged: the caller supplies the line end.
@@ -40,12 +48,17 @@ public:
     // Ok when everything that was written is in the file.
     FileResult Close();
 
+    // Drops the file as a failed write does, and closes it.
+    void Discard();
+
 private:
     QFileDevice* Writer() const;
+    FileResult Fail();
 
     std::unique_ptr<QFile> m_file; // for reading
     std::unique_ptr<AppendingFile> m_appending;
     std::unique_ptr<ReplacementFile> m_replacement;
+    bool m_writing = false; // from a successful open for writing until Close, also after a failed write
     std::optional<std::uint64_t> m_leastFreeSpace;
     FileResult m_writeResult = FileResult::Ok;
 };

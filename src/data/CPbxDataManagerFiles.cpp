@@ -60,6 +60,7 @@ bool CPbxDataManager::SaveSystemDataFile(const QString& path)
     if (!CreateDataFile(file, path, place::SaveNoSpace, place::SaveCreate, true))
         return false;
     if (Image().GetCount() == 0) {
+        file.Discard();
         Refuse(text::FileAccessFailed, place::Refusal(place::SaveNoItems));
         return false;
     }
@@ -115,7 +116,11 @@ DataResult CPbxDataManager::GetAllSystemData(const QString& path, bool quiet)
 
     const DataContext context = m_host.Context();
     ReadJob job = ReadJob::ForWholeSystem(context.model);
-    const DataResult result = Judge(Exchange::GetAll, RunRead(job, true, !quiet), !quiet);
+    const TransferOutcome outcome = RunRead(job, true, !quiet);
+    // Nothing is written after a failed or empty read, and the file must not stay open while the user is told.
+    if (outcome.end != TransferOutcome::End::Done || job.Received().GetCount() == 0)
+        file.Discard();
+    const DataResult result = Judge(Exchange::GetAll, outcome, !quiet);
     if (result == DataResult::Cancelled && !quiet) {
         m_host.ShowMessage(
             {DataMessage::Kind::Warning, text::TransferFromPbxCancelled, text::TransferFromPbxCancelledAdvice});

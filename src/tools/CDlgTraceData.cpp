@@ -54,6 +54,7 @@ void CDlgTraceData::OnCancel()
         return;
     m_cancel->setEnabled(false);
     if (!m_console.Comm().DemandStopTraceData()) {
+        m_file.Discard();
         m_console.Comm().CommWinHandleClear();
         EndWithError({.status = ToNumber(Status::Failed), .place = StopFailedPlace});
     }
@@ -81,6 +82,7 @@ bool CDlgTraceData::StartTrace()
 {
     if (m_console.Comm().DemandTraceData({this, [this](const CommResult&) { OnAnswer(); }}))
         return true;
+    m_file.Discard();
     m_console.Comm().CommWinHandleClear();
     ShowMessage(m_console, {.text = NotCompletedText(), .icon = MessageIcon::Stop, .buttons = MessageButtons::Special});
     return false;
@@ -95,6 +97,7 @@ void CDlgTraceData::OnAnswer()
     const bool linkFailed =
         status == Status::TraceTimeOut || status == Status::TraceDataTimeOut || status == Status::Failed;
     if (status != Status::Ok && status != Status::Stopped && !linkFailed) {
+        m_file.Discard();
         ShowWarning(m_console, NotCompletedText(), TraceRefused);
         return EndDialog(DialogResult::Cancel);
     }

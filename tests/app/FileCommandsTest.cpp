@@ -62,6 +62,9 @@ TEST_F(FileCommandsTest, TheSaveQuestionGuardsEveryCommandThatDropsData)
     StartWithNewData();
     const QByteArray saved = ReadWholeFile(SaveNewFile("site.qvd"));
     const int entry = EditHoldRecall();
+    // Told of a full disk, the user must be able to make room: the failed save takes none while the message shows.
+    QStringList held;
+    WhileAMessageShows([&] { held += OpenFilesIn(HomePath()); });
 
     for (const Command command : {New, Open, Close, Exit}) {
         for (const DialogResult answer : {Cancel, Yes}) {
@@ -76,6 +79,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionGuardsEveryCommandThatDropsData)
         }
     }
     EXPECT_EQ(ReadWholeFile(CurrentFile()), saved);
+    EXPECT_EQ(held, QStringList());
 
     ExpectMessage(text::AskSaveToFile, Yes);
     Choose(Close);

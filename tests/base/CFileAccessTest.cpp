@@ -24,6 +24,7 @@ protected:
     {
         EXPECT_EQ(ReadWholeFile(m_path), "old");
         EXPECT_EQ(ListFilesInFolder(HomePath("files")), QStringList("site.qvd"));
+        EXPECT_EQ(OpenFilesIn(HomePath("files")), QStringList());
     }
 
     const QString m_path = HomePath("files/site.qvd");
@@ -86,21 +87,21 @@ TEST_F(FileAccess, WithoutADiskLimitEveryWriteIsRefused)
     ExpectUntouched();
 }
 
-TEST_F(FileAccess, OneShortWriteFailsTheWholeFile)
+// What was written must take no room while the caller tells the user of the full disk.
+TEST_F(FileAccess, AWriteThatTheDiskRefusesDropsTheWholeFileAtOnce)
 {
     for (const FileMode mode : {FileMode::Replace, FileMode::Append}) {
         SCOPED_TRACE(static_cast<int>(mode));
         for (const QString& path : {m_path, HomePath("files/new.log")}) {
             ASSERT_EQ(m_file.OpenTextFile(path, mode), FileResult::Ok);
-            const FileResult shortWrite = [&] {
+            const FileResult refused = [&] {
                 const FileSizeLimit limit(5);
                 return m_file.WriteBytes("more than five bytes");
             }();
-
-            EXPECT_EQ(shortWrite, FileResult::DiskFull);
+            EXPECT_EQ(refused, FileResult::DiskFull);
+            ExpectUntouched();
             EXPECT_EQ(m_file.WriteBytes("there is room again"), FileResult::DiskFull);
             EXPECT_EQ(m_file.Close(), FileResult::DiskFull);
-            ExpectUntouched();
         }
     }
 }

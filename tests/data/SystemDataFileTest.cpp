@@ -1,5 +1,6 @@
 #include "base/Settings.h"
 #include "tests/data/support/DataManagerFixture.h"
+#include "tests/platform/support/FileSizeLimit.h"
 #include "tests/support/TemporaryHome.h"
 
 #include <QDir>
@@ -174,16 +175,24 @@ TEST_F(SystemDataFile, TheLargerTypeLosesWhatItDoesNotOffer)
     EXPECT_EQ(m_manager.Image().Items(), kept);
 }
 
+// Told of a full disk, the user must be able to make room: the failed file takes none while the message shows.
 TEST_F(SystemDataFile, AFailedSaveLeavesTheOldFile)
 {
+    QStringList held;
+    m_host.whileAMessageShows = [&] { held += OpenFilesIn(HomePath()); };
     Put("the old site");
     EXPECT_FALSE(m_manager.SaveSystemDataFile(m_path));
     OpenNewData();
     EXPECT_FALSE(m_manager.SaveSystemDataFile(HomePath("no such folder/site.qvd")));
+    {
+        const FileSizeLimit full(4096);
+        EXPECT_FALSE(m_manager.SaveSystemDataFile(m_path));
+    }
     RemoveSetting(setting::CheckDiskSize);
     EXPECT_FALSE(m_manager.SaveSystemDataFile(m_path));
 
-    EXPECT_EQ(m_host.TakeMessages(), "10253 012F1A15; 10252 01021A1E; 10254 01061A10");
+    EXPECT_EQ(m_host.TakeMessages(), "10253 012F1A15; 10252 01021A1E; 10253 01051A18; 10254 01061A10");
+    EXPECT_EQ(held, QStringList());
     EXPECT_EQ(ReadWholeFile(m_path), "the old site");
     EXPECT_EQ(FilesInFolder(), QStringList{"site.qvd"});
 }
@@ -212,6 +221,8 @@ TEST_F(SystemDataFile, AFailedWholeReadLeavesTheOldFileAndNoNewOne)
         {{End::Failed, 80}, DataResult::Refused, "10217 00501A4F"},
         {{End::Done, 0}, DataResult::Refused, "10253 012F1A45"},
     };
+    QStringList held;
+    m_host.whileAMessageShows = [&] { held += OpenFilesIn(HomePath()); };
     Connect();
     Put("the old site");
     for (const auto& [outcome, result, message] : cases) {
@@ -225,6 +236,7 @@ TEST_F(SystemDataFile, AFailedWholeReadLeavesTheOldFileAndNoNewOne)
     EXPECT_EQ(m_manager.GetAllSystemData(m_path), DataResult::Refused);
     EXPECT_EQ(m_host.TakeMessages(), "10253 01051A42");
 
+    EXPECT_EQ(held, QStringList());
     EXPECT_EQ(ReadWholeFile(m_path), "the old site");
     EXPECT_EQ(FilesInFolder(), QStringList{"site.qvd"});
 }

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace qvhr::test {
 
 namespace {
@@ -37,6 +39,19 @@ void WriteWholeFile(const QString& path, const QByteArray& content)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
     ASSERT_EQ(file.write(content), content.size());
+}
+
+QStringList OpenFilesIn(const QString& folder)
+{
+    const QString inside = QFileInfo(folder).canonicalFilePath() + '/';
+    QStringList open;
+    std::error_code error;
+    for (const auto& handle : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        const QString path = QString::fromStdString(std::filesystem::read_symlink(handle.path(), error).string());
+        if (path.startsWith(inside))
+            open.append(path);
+    }
+    return open;
 }
 
 } // namespace qvhr::test

@@ -51,7 +51,7 @@ protected:
         return traced;
     }
 
-    const QString m_path = HomePath("trace.bin");
+    const QString m_path = HomePath("dumps/trace.bin");
     ErrorPair m_error;
 };
 
@@ -99,6 +99,8 @@ TEST_F(TraceDataTest, CancelWithoutALinkEndsAtOnce)
 TEST_F(TraceDataTest, WithoutANewDumpTheEarlierOneStays)
 {
     LetRun<CDlgTraceData>();
+    QStringList held;
+    WhileAMessageShows([&] { held += OpenFilesIn(QFileInfo(m_path).path()); });
     const auto expectFailure = [this] {
         EXPECT_EQ(Run(), DialogResult::Cancel);
         EXPECT_EQ(ReadWholeFile(m_path), "earlier");
@@ -123,6 +125,7 @@ TEST_F(TraceDataTest, WithoutANewDumpTheEarlierOneStays)
     AnswerFileDialog(m_path);
     ExpectMessage("01064C01");
     expectFailure();
+    EXPECT_EQ(held, QStringList());
 }
 
 } // namespace

@@ -20,6 +20,8 @@ struct FakeDataHost : DataHost {
         // "10253 01031A01", or the text's number alone.
         const QString text = QString::number(static_cast<int>(message.text));
         messages.append(message.code ? text + ' ' + message.code->ToString() : text);
+        if (whileAMessageShows)
+            whileAMessageShows();
         return answersYes;
     }
 
@@ -33,6 +35,7 @@ struct FakeDataHost : DataHost {
     DataContext context{.workState = WorkState::NoData, .level = Level::Installer, .pbxType = 1};
     bool answersYes = false;
     QStringList messages;
+    std::function<void()> whileAMessageShows;
     QStringList history;
     QByteArray password;
 };

@@ -154,6 +154,8 @@ void DialogScript::Play(QDialog& dialog)
     if (const auto* message = qobject_cast<CDlgMessageDialog*>(&dialog)) {
         m_messages.push_back({CodeOf(*message), message->GetMessageText(), message->windowTitle(), message->GetIcon(),
                               message->GetButtons()});
+        if (m_whileAMessageShows)
+            m_whileAMessageShows();
     }
     if (!m_steps.empty() && m_steps.front().matches(dialog)) {
         const Drive drive = std::move(m_steps.front().drive);

@@ -51,6 +51,9 @@ public:
     // The same for whichever dialog next waits for the user.
     void ExpectAnyDialog(std::function<void(QDialog&)> drive);
 
+    // Runs while each message shows, before it is answered.
+    void WhileAMessageShows(std::function<void()> check) { m_whileAMessageShows = std::move(check); }
+
     // Dialogs of this class may come at any time and end by themselves, as hidden ones always may.
     template <class Dialog>
     void LetRun()
@@ -90,6 +93,7 @@ private:
     std::deque<Expectation> m_steps;
     std::vector<Match> m_selfEnding;
     std::vector<ShownMessage> m_messages;
+    std::function<void()> m_whileAMessageShows;
 };
 
 } // namespace qvhr::test
