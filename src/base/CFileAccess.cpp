@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <utility>
 
 namespace qvhr {
 
@@ -91,18 +92,26 @@ FileResult CFileAccess::WriteBytes(QByteArrayView bytes)
         return FileResult::NotOpen;
     if (m_writeResult != FileResult::Ok)
         return m_writeResult;
-    // Read once: a data file takes hundreds of writes, and each reading parses the settings anew.
-    if (!m_leastFreeSpace)
-        m_leastFreeSpace = ReadSetting(setting::CheckDiskSize);
-    QFileDevice* writer = Writer();
-    const bool written = HasFreeSpace(writer->fileName(), m_leastFreeSpace) &&
-                         writer->write(bytes.data(), bytes.size()) == bytes.size() && writer->flush();
-    return written ? FileResult::Ok : Fail();
+    // Once per file: each asking looks up the folder and its volume, and reads the settings.
+    if (!std::exchange(m_spaceChecked, true) && !CheckDiskSize(Writer()->fileName()))
+        return Fail();
+
+    if (m_gathered.size() + bytes.size() > BufferSize) {
+        if (!WriteOut(m_gathered))
+            return Fail();
+        m_gathered.clear();
+    }
+    if (bytes.size() >= BufferSize)
+        return WriteOut(bytes) ? FileResult::Ok : Fail();
+    m_gathered += bytes;
+    return FileResult::Ok;
 }
 
 FileResult CFileAccess::Close()
 {
     FileResult result = m_file || m_writing ? m_writeResult : FileResult::NotOpen;
+    if (result == FileResult::Ok && m_writing && !WriteOut(m_gathered))
+        result = Fail();
     if (result == FileResult::Ok && m_replacement && !m_replacement->Commit())
         result = m_replacement->error() == QFile::RenameError ? FileResult::NotOpen : FileResult::DiskFull;
     if (result == FileResult::Ok && m_appending) {
@@ -125,7 +134,8 @@ void CFileAccess::Discard()
     m_appending.reset();
     m_replacement.reset();
     m_writing = false;
-    m_leastFreeSpace.reset();
+    m_spaceChecked = false;
+    m_gathered.clear();
     m_writeResult = FileResult::Ok;
 }
 
@@ -136,8 +146,16 @@ QFileDevice* CFileAccess::Writer() const
     return m_appending.get();
 }
 
+bool CFileAccess::WriteOut(QByteArrayView bytes)
+{
+    // Flushed at once, so that a write that the disk refuses fails here, while the reason is still known.
+    QFileDevice* writer = Writer();
+    return bytes.isEmpty() || (writer->write(bytes.data(), bytes.size()) == bytes.size() && writer->flush());
+}
+
 FileResult CFileAccess::Fail()
 {
+    m_gathered.clear();
     // Destroying the replacement drops its content and frees the room it took, before anyone is told.
     m_replacement.reset();
     if (m_appending)

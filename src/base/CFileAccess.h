@@ -18,10 +18,14 @@ enum class FileMode {
     Append,  // creates a missing file; a Close that fails leaves the file as it was, or not there
 };
 
-// Holds one open file, binary or text.
+// Holds one open file, binary or text. What is written is gathered and goes to the disk in a few large writes: on a
+// network share or a slow stick every write is a round trip. The free space is asked once, at the first write.
 class CFileAccess
 {
 public:
+    // How much is gathered before it is written.
+    static constexpr qsizetype BufferSize = 64 * 1024;
+
     CFileAccess() = default;
     // Without Close nothing that was written stays.
     ~CFileAccess() { Discard(); }
@@ -53,13 +57,15 @@ public:
 
 private:
     QFileDevice* Writer() const;
+    bool WriteOut(QByteArrayView bytes);
     FileResult Fail();
 
     std::unique_ptr<QFile> m_file; // for reading
     std::unique_ptr<AppendingFile> m_appending;
     std::unique_ptr<ReplacementFile> m_replacement;
     bool m_writing = false; // from a successful open for writing until Close, also after a failed write
-    std::optional<std::uint64_t> m_leastFreeSpace;
+    bool m_spaceChecked = false;
+    QByteArray m_gathered;
     FileResult m_writeResult = FileResult::Ok;
 };
 

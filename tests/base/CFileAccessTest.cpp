@@ -27,6 +27,9 @@ protected:
         EXPECT_EQ(OpenFilesIn(HomePath("files")), QStringList());
     }
 
+    // Reaches the disk at once, where smaller writes are gathered.
+    const QByteArray m_moreThanIsGathered = QByteArray(CFileAccess::BufferSize + 1, 'x');
+
     const QString m_path = HomePath("files/site.qvd");
     CFileAccess m_file;
 };
@@ -96,14 +99,44 @@ TEST_F(FileAccess, AWriteThatTheDiskRefusesDropsTheWholeFileAtOnce)
             ASSERT_EQ(m_file.OpenTextFile(path, mode), FileResult::Ok);
             const FileResult refused = [&] {
                 const FileSizeLimit limit(5);
-                return m_file.WriteBytes("more than five bytes");
+                return m_file.WriteBytes(m_moreThanIsGathered);
             }();
             EXPECT_EQ(refused, FileResult::DiskFull);
             ExpectUntouched();
             EXPECT_EQ(m_file.WriteBytes("there is room again"), FileResult::DiskFull);
             EXPECT_EQ(m_file.Close(), FileResult::DiskFull);
+
+            ASSERT_EQ(m_file.OpenTextFile(path, mode), FileResult::Ok);
+            EXPECT_EQ(m_file.WriteBytes("gathered until Close"), FileResult::Ok);
+            const FileResult closed = [&] {
+                const FileSizeLimit limit(5);
+                return m_file.Close();
+            }();
+            EXPECT_EQ(closed, FileResult::DiskFull);
+            ExpectUntouched();
         }
     }
+}
+
+TEST_F(FileAccess, AFileGoesToTheDiskInAFewLargeWritesAfterOneLookAtTheFreeSpace)
+{
+    const auto writeCalls = [] {
+        const QByteArray counts = ReadWholeFile("/proc/self/io");
+        return counts.mid(counts.indexOf("syscw:") + 6).split('\n').first().trimmed().toLongLong();
+    };
+    const QByteArray record = "one record\n";
+    constexpr int Records = 10000;
+
+    ASSERT_EQ(m_file.OpenTextFile(m_path, FileMode::Replace), FileResult::Ok);
+    EXPECT_EQ(m_file.WriteBytes(record), FileResult::Ok);
+    RemoveSetting(setting::CheckDiskSize);
+    const qint64 before = writeCalls();
+    for (int written = 1; written < Records; ++written)
+        ASSERT_EQ(m_file.WriteBytes(record), FileResult::Ok);
+    EXPECT_EQ(m_file.Close(), FileResult::Ok);
+
+    EXPECT_LE(writeCalls() - before, (Records * record.size() + CFileAccess::BufferSize - 1) / CFileAccess::BufferSize);
+    EXPECT_EQ(ReadWholeFile(m_path), record.repeated(Records));
 }
 
 TEST_F(FileAccess, AFailedAppendLeavesTheLinesOfAnotherWriter)
@@ -116,7 +149,7 @@ TEST_F(FileAccess, AFailedAppendLeavesTheLinesOfAnotherWriter)
         ASSERT_EQ(AppendFileContent(path, other), FileResult::Ok);
         const FileResult shortWrite = [&] {
             const FileSizeLimit limit(before.size() + other.size() + 5);
-            return m_file.WriteBytes("more than five bytes");
+            return m_file.WriteBytes(m_moreThanIsGathered);
         }();
 
         EXPECT_EQ(shortWrite, FileResult::DiskFull);
