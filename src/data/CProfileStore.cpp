@@ -5,7 +5,6 @@
 #include "texts/Common.h"
 
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <cstring>
 
@@ -30,23 +29,12 @@ FileResult WriteProfileFile(const QString& path, ConnectionProfileRecord record)
     return SaveFileContent(path, QByteArrayView(reinterpret_cast<const char*>(&record), sizeof record));
 }
 
-constexpr const char* ProfileFileName = R"(Profile\d+)";
-
-// A save that is cut short can leave its new content beside the file. Read as a profile, that would hide every later
-// change and outlive a deletion.
-bool IsLeftOverFromSaving(const QString& fileName)
-{
-    static const QRegularExpression leftover(QString(R"(^%1\.[A-Za-z]{6}$)").arg(ProfileFileName));
-    return leftover.match(fileName).hasMatch();
-}
-
 } // namespace
 
 CProfileStore::CProfileStore(const QString& folder) : m_folder(folder)
 {
+    // What a killed save left is hidden, and so not listed: read as a profile it would hide every later change.
     for (const QString& fileName : ListFilesInFolder(folder).value_or(QStringList())) {
-        if (IsLeftOverFromSaving(fileName))
-            continue;
         if (const auto record = ReadProfileFile(m_folder.filePath(fileName)))
             m_entries.push_back({fileName, *record});
     }
@@ -88,11 +76,6 @@ bool CProfileStore::DeleteProfile(const QByteArray& name)
         return false;
     m_entries.erase(m_entries.begin() + *index);
     return true;
-}
-
-void CProfileStore::RemoveLeftOvers(const QString& folder)
-{
-    RemoveLeftOverReplacements(folder, ProfileFileName);
 }
 
 std::optional<std::size_t> CProfileStore::Find(const QByteArray& name) const

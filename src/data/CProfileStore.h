@@ -27,9 +27,6 @@ public:
     [[nodiscard]] FileResult SaveProfile(const ConnectionProfileRecord& record);
     [[nodiscard]] bool DeleteProfile(const QByteArray& name);
 
-    // What killed saves left in the folder. Only while no other console can be saving there.
-    static void RemoveLeftOvers(const QString& folder);
-
 private:
     struct Entry {
         QString fileName;

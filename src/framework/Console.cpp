@@ -4,7 +4,6 @@
 #include "base/Settings.h"
 #include "comm/CClsCommunication.h"
 #include "data/CPbxDataManager.h"
-#include "data/CProfileStore.h"
 #include "data/PbxIdentity.h"
 #include "framework/CAppSettings.h"
 #include "framework/CScreenCustomizeTable.h"
@@ -18,6 +17,7 @@
 #include "framework/ScreenLayoutFile.h"
 #include "framework/UserSettings.h"
 #include "platform/Folders.h"
+#include "platform/ToolkitSettings.h"
 #include "texts/Common.h"
 
 #include <QDialog>
@@ -87,14 +87,11 @@ bool Console::LoadAppSettings()
 
 void Console::RemoveLeftOvers() const
 {
-    RemoveLeftOverReplacements(SettingsFolder(), R"((machine|user)\.ini)");
-    // Beside the files that the console keeps there; anything else in them may be the user's.
-    const QString ownFile = R"(\w+\.(ini|dat|txt))";
-    // The copies of the site's data that a software install takes first.
-    RemoveLeftOverReplacements(m_paths.installPath, ownFile + R"(|backup(-earlier(-\d+)?)?\.qvd)");
-    for (const Level level : {Level::Installer, Level::User})
-        RemoveLeftOverReplacements(m_paths.installPath + '/' + LevelName(level), ownFile);
-    CProfileStore::RemoveLeftOvers(m_paths.profilePath);
+    const QString& install = m_paths.installPath;
+    for (const QString& folder : {SettingsFolder(), install, install + '/' + LevelName(Level::Installer),
+                                  install + '/' + LevelName(Level::User), m_paths.profilePath})
+        RemoveLeftOverReplacements(folder);
+    RemoveLeftOverToolkitSettings(SettingsFolder());
 }
 
 // The British texts stand in for those that a translation lacks. Without the language's file the console still

@@ -3,12 +3,16 @@
 #include "platform/FileLock.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -17,6 +21,40 @@ namespace qvhr {
 namespace {
 
 constexpr QFile::Permissions OwnerPermissions = QFile::ReadOwner | QFile::WriteOwner;
+constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
+constexpr mode_t ModeBits = 07777;
+constexpr int NameAttempts = 16;
+
+// Hidden, so that a file dialog does not offer it, and marked, so that a start tells it from the user's own copies.
+constexpr QLatin1StringView Mark(".qvhr-unsaved-");
+constexpr int RandomLetters = 6;
+
+QByteArray MarkedName(const QByteArray& target)
+{
+    static constexpr QLatin1StringView Letters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    const QFileInfo file(QFile::decodeName(target));
+    QString name = file.fileName();
+    // The longest names leave no room for the mark.
+    while (QFile::encodeName(name).size() + 1 + Mark.size() + RandomLetters > NAME_MAX)
+        name.chop(1);
+    name = '.' + name + Mark;
+    for (int letter = 0; letter < RandomLetters; ++letter)
+        name += Letters[QRandomGenerator::global()->bounded(static_cast<int>(Letters.size()))];
+    return QFile::encodeName(file.dir().filePath(name));
+}
+
+bool IsMarked(const QString& name)
+{
+    static const QRegularExpression marked(
+        QString(R"(^\..+%1[A-Za-z0-9]{%2}$)").arg(QRegularExpression::escape(Mark)).arg(RandomLetters));
+    return marked.match(name).hasMatch();
+}
+
+// Unnamed files need a kernel and a file system that know them.
+bool HasNoUnnamedFiles(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
 
 bool SyncToDisk(int handle)
 {
@@ -55,53 +93,152 @@ void FailWritesPastTheFileSizeLimit()
     ::sigaction(SIGXFSZ, &action, nullptr);
 }
 
+ReplacementFile::ReplacementFile(const QString& path) : m_path(path) {}
+
+ReplacementFile::~ReplacementFile()
+{
+    Drop();
+}
+
 bool ReplacementFile::Open()
 {
-    const bool isNew = !QFile::exists(fileName());
-    // Unbuffered, so that a write that the disk refuses fails at once, while the reason is still known.
-    errno = 0;
-    if (fileName().isEmpty() || !open(WriteOnly | Unbuffered)) {
-        m_noRoom = IsNoRoom(errno);
+    m_error = NoError;
+    m_noRoom = false;
+    m_keptMode.reset();
+    if (isOpen())
         return false;
+    if (m_path.isEmpty())
+        return Fail(OpenError);
+    const QFileInfo given(m_path);
+    m_target = QFile::encodeName(given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath());
+    struct stat existing = {};
+    if (::stat(m_target.constData(), &existing) == 0) {
+        // Renaming over it would pass by the protection of a file that is not for writing.
+        if (!S_ISREG(existing.st_mode) || ::access(m_target.constData(), W_OK) != 0)
+            return Fail(OpenError);
+        m_keptMode = existing.st_mode & ModeBits;
     }
-    // A memory stick may know no permissions, and must take the file all the same.
-    if (isNew && !setPermissions(OwnerPermissions))
-        unsetError();
+
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).absolutePath());
+    int handle = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, OwnerOnly);
+    if (handle < 0 && HasNoUnnamedFiles(errno)) {
+        for (int attempt = 0; handle < 0 && attempt < NameAttempts; ++attempt) {
+            m_named = MarkedName(m_target);
+            handle = ::open(m_named.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, OwnerOnly);
+            if (handle < 0 && errno != EEXIST)
+                break;
+        }
+    }
+    if (handle < 0) {
+        m_noRoom = IsNoRoom(errno);
+        m_named.clear();
+        return Fail(OpenError);
+    }
+    // A start's clean-up leaves a locked file alone, and the lock ends only with the save.
+    ::flock(handle, LOCK_EX | LOCK_NB);
+    // Unbuffered, so that a write that the disk refuses fails at once, while the reason is still known.
+    if (!QFile::open(handle, WriteOnly | Unbuffered, AutoCloseHandle)) {
+        ::close(handle);
+        return Fail(OpenError);
+    }
     return true;
 }
 
 bool ReplacementFile::Commit()
 {
-    // QSaveFile alone would replace the file even when its last buffer did not reach the disk.
+    if (!isOpen() || m_error != NoError)
+        return Fail(WriteError);
+    // Renamed without it, the file could come back empty after a power cut.
     errno = 0;
-    if (!flush() || !SyncToDisk(handle())) {
-        m_noRoom = m_noRoom || IsNoRoom(errno);
-        cancelWriting();
+    if (!SyncToDisk(handle())) {
+        m_noRoom = IsNoRoom(errno);
+        return Fail(WriteError);
     }
-    return commit() && SyncFolderOf(fileName());
+    // A memory stick may know no permissions, and must take the file all the same.
+    if (m_keptMode)
+        ::fchmod(handle(), *m_keptMode);
+    errno = 0;
+    if (!PutInPlace()) {
+        m_noRoom = IsNoRoom(errno);
+        return Fail(m_noRoom ? ResourceError : RenameError);
+    }
+    m_named.clear();
+    // Only now: until the content has the file's name, the lock tells that it is being saved.
+    QFile::close();
+    return SyncFolderOf(QFile::decodeName(m_target));
+}
+
+void ReplacementFile::cancelWriting()
+{
+    if (isOpen())
+        Fail(WriteError);
 }
 
 qint64 ReplacementFile::writeData(const char* data, qint64 length)
 {
-    errno = 0;
-    const qint64 written = QSaveFile::writeData(data, length);
-    // A limit on the size of files lets the first part of a write through and refuses the rest.
-    if (written < length)
-        m_noRoom = m_noRoom || IsNoRoom(errno);
+    qint64 written = 0;
+    while (written < length) {
+        errno = 0;
+        const ssize_t step = ::write(handle(), data + written, static_cast<std::size_t>(length - written));
+        if (step > 0) {
+            written += step;
+        } else if (errno != EINTR) {
+            // A limit on the size of files lets the first part of a write through, and names the reason only when
+            // the rest is tried.
+            m_noRoom = IsNoRoom(errno);
+            m_error = m_noRoom ? ResourceError : WriteError;
+            return written > 0 ? written : -1;
+        }
+    }
     return written;
 }
 
-void RemoveLeftOverReplacements(const QString& folder, const QString& replacedName)
+bool ReplacementFile::PutInPlace()
 {
-    if (!QFileInfo(folder).isDir())
-        return;
-    // Held by a settings write, in this process or in another user of the settings, while it replaces its file.
-    FileLock lock(folder);
-    lock.Lock();
-    const QRegularExpression leftover("^(?:" + replacedName + R"()\.[A-Za-z]{6}$)");
+    if (!m_named.isEmpty())
+        return ::rename(m_named.constData(), m_target.constData()) == 0;
+    const QByteArray content = "/proc/self/fd/" + QByteArray::number(handle());
+    // Where there is no file yet, the content takes its name in one step, and no kill can leave it behind.
+    if (::linkat(AT_FDCWD, content.constData(), AT_FDCWD, m_target.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno != EEXIST)
+        return false;
+    // A file can be replaced in one step only by a rename, which needs a name to start from.
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+        m_named = MarkedName(m_target);
+        if (::linkat(AT_FDCWD, content.constData(), AT_FDCWD, m_named.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return ::rename(m_named.constData(), m_target.constData()) == 0;
+        if (errno != EEXIST)
+            break;
+    }
+    m_named.clear();
+    return false;
+}
+
+bool ReplacementFile::Fail(FileError error)
+{
+    if (m_error == NoError)
+        m_error = error;
+    Drop();
+    return false;
+}
+
+void ReplacementFile::Drop()
+{
+    if (!m_named.isEmpty())
+        ::unlink(m_named.constData());
+    m_named.clear();
+    QFile::close();
+}
+
+void RemoveLeftOverReplacements(const QString& folder)
+{
     const QDir files(folder);
     for (const QString& name : files.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (leftover.match(name).hasMatch())
+        if (!IsMarked(name))
+            continue;
+        FileLock held(files.filePath(name));
+        if (held.TryLock())
             QFile::remove(files.filePath(name));
     }
 }

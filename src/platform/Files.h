@@ -4,9 +4,9 @@
 
 #include <QByteArrayList>
 #include <QFile>
-#include <QSaveFile>
 
 #include <optional>
+#include <sys/types.h>
 
 namespace qvhr {
 
@@ -32,29 +32,57 @@ private:
 // write past it. Then such a write fails as one on a full disk does. Child processes start with the usual behaviour.
 void FailWritesPastTheFileSizeLimit();
 
-// New content for a file. It is written beside the file, which it replaces only on a successful Commit. A kill can
-// leave that content behind, named after the file with a dot and six letters.
-class ReplacementFile : public QSaveFile
+// New content for a file. It is written beside the file, which it replaces only on a successful Commit. While it is
+// written it has no name where the file system allows that, and otherwise, as for the moment of the replacing, a
+// hidden one that marks it as the console's own. A kill can leave it behind under that name.
+class ReplacementFile : public QFile
 {
 public:
-    using QSaveFile::QSaveFile;
+    explicit ReplacementFile(const QString& path);
+    ~ReplacementFile() override;
+    Q_DISABLE_COPY_MOVE(ReplacementFile)
 
     [[nodiscard]] bool Open();
     // Once the file is replaced its folder is synced too, or a power cut could bring back the old file.
     [[nodiscard]] bool Commit();
+    // Drops what was written, at once, and fails the Commit.
+    void cancelWriting();
     // After a failure: whether the disk had no room.
     bool FoundNoRoom() const { return m_noRoom; }
+    // RenameError when the new content could not be put in the file's place.
+    FileError error() const { return m_error; }
+
+    // The file to be replaced.
+    QString fileName() const override { return m_path; }
+    // Without Commit, what was written is dropped.
+    void close() override { cancelWriting(); }
 
 protected:
     qint64 writeData(const char* data, qint64 length) override;
 
 private:
+    // These would act on the file to be replaced.
+    using QFile::open;
+    using QFile::remove;
+    using QFile::rename;
+    using QFile::resize;
+    using QFile::setFileName;
+
+    bool PutInPlace();
+    bool Fail(FileError error);
+    void Drop();
+
+    QString m_path;
+    QByteArray m_target; // the path that takes the content: the file itself, or the one that it links to
+    QByteArray m_named;  // the marked name, while it has one
+    std::optional<mode_t> m_keptMode;
+    FileError m_error = NoError;
     bool m_noRoom = false;
 };
 
-// Removes what killed writers left in the folder beside the files whose whole names match the pattern. Only for a
-// folder that no other console writes: a replacement that is still being written there would go too.
-void RemoveLeftOverReplacements(const QString& folder, const QString& replacedName);
+// Removes from the folder the replacements that killed saves left in it, and no other file. A replacement that a
+// save is still writing stays.
+void RemoveLeftOverReplacements(const QString& folder);
 
 // Adds to the end of a file, creating it when it is missing. Another program may append to the same file meanwhile.
 class AppendingFile : public QFile

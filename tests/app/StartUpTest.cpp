@@ -6,8 +6,10 @@
 #include "framework/HelpLauncher.h"
 #include "framework/UserSettings.h"
 #include "platform/SerialPorts.h"
+#include "tests/app/soak/HomeFiles.h"
 #include "tests/connection/support/ConnectFormControls.h"
 #include "tests/framework/support/ConsoleFixture.h"
+#include "tests/support/StoppedSave.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/Wait.h"
 
@@ -129,28 +131,47 @@ TEST_F(StartUpTest, ASecondStartHandsOverItsFileAndLeavesTheLogAlone)
     EXPECT_EQ(ReadWholeFile(HomePath("Logs/MsgDlgCode.log")), "a line\n");
 }
 
-// A kill in mid-save leaves the new content beside the file, named with a dot and six letters, and it may hold
-// secrets. The console's own folders are cleared; a data file's folder is the user's, and another console may be
-// saving there.
-TEST_F(StartUpTest, AStartRemovesWhatKilledSavesLeftInTheConsolesOwnFolders)
+// A kill just before a save renames its new content into place leaves that content beside the file, and it may hold
+// secrets. A start clears the console's own folders of it, and of nothing else: the copies that a careful user made of
+// the console's files stay, and so does the new content of a data file, whose folder is the user's.
+TEST_F(StartUpTest, AStartRemovesWhatKilledSavesLeftAndKeepsTheUsersCopies)
 {
     SetUpFirstStart();
-    QStringList leftovers = {"user.ini.AbCdEf", "machine.ini.XyZabc", "ScreenInfo.ini.QwErTy",
-                             "INSTALLER/PrgCode.ini.aBcDeF", "Profiles/Profile123.GhIjKl"};
-    QStringList kept = {"site.qvd.AbCdEf", "Profiles/Profile123", "USER/PrgCode.ini.AbCd", "notes.backup",
-                        "Sites/LinkSettings.dat.AbCdEf"};
-    // The copies of the site's data that a software install takes first hold its secrets too.
-    leftovers += {"backup.qvd.MnOpQr", "backup-earlier-2.qvd.StUvWx"};
-    kept += "backup-site.qvd.AbCdEf";
-    for (const QString& name : leftovers + kept)
-        WriteWholeFile(HomePath(name), "content");
+    const QStringList copies = {"user.ini.backup",         "machine.ini.backup",         "notes.txt.backup",
+                                "USER/PrgCode.ini.backup", "INSTALLER/notes.ini.AbCdEf", "Profiles/Profile123.backup",
+                                "backup.qvd.MnOpQr",       "QtProject.conf.backup"};
+    for (const QString& name : copies)
+        WriteWholeFile(HomePath(name), "the user's");
+    const QStringList saved = {"user.ini",
+                               "machine.ini",
+                               "ScreenInfo.ini",
+                               "INSTALLER/PrintCustomize.ini",
+                               "USER/ScreenCustomize.ini",
+                               "Profiles/Profile123",
+                               "backup.qvd",
+                               "Sites/site.qvd"};
+    for (const QString& name : saved + QStringList("QtProject.conf")) {
+        if (!QFile::exists(HomePath(name)))
+            WriteWholeFile(HomePath(name), "old");
+    }
+    const auto before = FilesIn(HomePath());
+    for (const QString& name : saved)
+        KillSaveAtRename(HomePath(name));
+    KillSaveAtRename(HomePath(), StoppedSave::Writer::Toolkit);
+    QStringList leftovers;
+    for (const auto& [name, content] : FilesIn(HomePath())) {
+        if (!before.contains(name))
+            leftovers += name;
+    }
+    ASSERT_EQ(leftovers.size(), saved.size() + 2);
 
     ExpectLogon();
     ASSERT_TRUE(Start());
+    const auto after = FilesIn(HomePath());
     for (const QString& name : leftovers)
-        EXPECT_FALSE(QFile::exists(HomePath(name))) << qPrintable(name);
-    for (const QString& name : kept)
-        EXPECT_TRUE(QFile::exists(HomePath(name))) << qPrintable(name);
+        EXPECT_EQ(after.contains(name), name.startsWith("Sites/")) << qPrintable(name);
+    for (const QString& name : copies)
+        EXPECT_EQ(after.contains(name) ? after.at(name) : "(removed)", "the user's") << qPrintable(name);
 }
 
 TEST_F(StartUpTest, AHelpPageThatNoProgramCanShowIsNamedInAMessage)

@@ -3,6 +3,7 @@
 #include "base/Scrambler.h"
 #include "base/Settings.h"
 #include "data/PbxIdentity.h"
+#include "tests/support/StoppedSave.h"
 #include "tests/support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,8 @@ TEST_F(ProfileStore, WhatAKilledSaveHasLeftIsNoProfile)
 {
     ASSERT_EQ(CProfileStore(m_folder.path()).SaveProfile(m_record), FileResult::Ok);
     const QString path = m_folder.filePath(Files().first());
-    QFile::copy(path, path + ".aBcDeF");
+    KillSaveAtRename(path);
+    ASSERT_EQ(m_folder.entryList(QDir::Files | QDir::Hidden).size(), 2);
 
     EXPECT_TRUE(CProfileStore(m_folder.path()).DeleteProfile("Harbour"));
     EXPECT_TRUE(CProfileStore(m_folder.path()).GetProfileNames().isEmpty());

@@ -1,0 +1,111 @@
+#include "platform/Files.h"
+
+#include "platform/ToolkitSettings.h"
+#include "tests/support/StoppedSave.h"
+#include "tests/support/TemporaryHome.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace qvhr::test {
+namespace {
+
+// Copies that a user may keep beside the console's files, named as a careful user or another program would.
+const QStringList UsersCopies = {"user.ini.backup", "user.ini.AbCdEf", ".user.ini.swp", "QtProject.conf.backup",
+                                 "QtProject.conf.AbCdEf"};
+
+class LeftOvers : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WriteWholeFile(m_file, "old\n");
+        WriteWholeFile(HomePath("QtProject.conf"), "[FileDialog]\n");
+        // Older than any write that a test kills.
+        for (const QString& name : UsersCopies) {
+            WriteWholeFile(HomePath(name), "the user's\n");
+            QFile copy(HomePath(name));
+            ASSERT_TRUE(copy.open(QFile::ReadWrite));
+            copy.setFileTime(QDateTime::currentDateTime().addDays(-1), QFile::FileModificationTime);
+        }
+        m_before = Files();
+    }
+
+    static QStringList Files() { return QDir(HomePath()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    // The files that are there now and were not before.
+    QStringList Added() const
+    {
+        QStringList added = Files();
+        added.removeIf([&](const QString& name) { return m_before.contains(name); });
+        return added;
+    }
+
+    void ExpectAsBefore() const
+    {
+        EXPECT_EQ(Files(), m_before);
+        EXPECT_EQ(ReadWholeFile(m_file), "old\n");
+        for (const QString& name : UsersCopies)
+            EXPECT_EQ(ReadWholeFile(HomePath(name)), "the user's\n") << qPrintable(name);
+    }
+
+    const QString m_file = HomePath("user.ini");
+    QStringList m_before;
+};
+
+// The new content has no name until it replaces the file, where the file system allows that, so that a kill can
+// leave it behind only just before the rename.
+TEST_F(LeftOvers, AKilledSaveLeavesNewContentThatOnlyItsOwnCleanUpRemovesOnceNoSaveHoldsIt)
+{
+    const std::tuple<StoppedSave::At, bool, int> cases[] = {{StoppedSave::At::Sync, true, 0},
+                                                            {StoppedSave::At::Rename, true, 1},
+                                                            {StoppedSave::At::Sync, false, 1},
+                                                            {StoppedSave::At::Rename, false, 1}};
+    for (const auto& [at, unnamedFiles, leftOver] : cases) {
+        SCOPED_TRACE(testing::Message() << "at " << static_cast<int>(at) << (unnamedFiles ? "" : ", named"));
+        StoppedSave save(m_file, at, unnamedFiles);
+        ASSERT_TRUE(save.IsStopped());
+        const QStringList added = Added();
+        ASSERT_EQ(added.size(), leftOver);
+        for (const QString& name : added)
+            EXPECT_EQ(ReadWholeFile(HomePath(name)), "new content\n");
+
+        RemoveLeftOverReplacements(HomePath());
+        RemoveLeftOverToolkitSettings(HomePath());
+        EXPECT_EQ(Added(), added) << "removed while the save was running";
+        save.Kill();
+        RemoveLeftOverReplacements(HomePath());
+        ExpectAsBefore();
+    }
+}
+
+TEST_F(LeftOvers, AKilledWriteOfTheToolkitsStateLeavesALockAndNewContentThatTheCleanUpRemoves)
+{
+    KillSaveAtRename(HomePath(), StoppedSave::Writer::Toolkit);
+    ASSERT_EQ(Added().size(), 2);
+
+    RemoveLeftOverReplacements(HomePath());
+    EXPECT_EQ(Added().size(), 2) << "the console's clean-up took the toolkit's files";
+    RemoveLeftOverToolkitSettings(HomePath());
+    ExpectAsBefore();
+}
+
+TEST(ToolkitSettings, TheFileDialogKeepsItsStateInTheFolderGiven)
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const auto restore = qScopeGuard([&] { KeepToolkitSettingsIn(desktop); });
+    QFile::remove(desktop + "/QtProject.conf");
+    KeepToolkitSettingsIn(HomePath("settings"));
+
+    QFileDialog(nullptr, {}, HomePath()).show();
+
+    EXPECT_TRUE(ReadWholeFile(HomePath("settings/QtProject.conf")).contains("lastVisited"));
+    EXPECT_FALSE(QFile::exists(desktop + "/QtProject.conf"));
+}
+
+} // namespace
+} // namespace qvhr::test
