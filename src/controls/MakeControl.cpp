@@ -20,7 +20,9 @@ protected:
         if (!button || event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
             return false;
         if (button->isEnabled()) {
-            if (button->focusPolicy() & Qt::TabFocus)
+            // Not only a tab stop: once one button of a group has had the focus, the others are left out of the Tab
+            // order, and the focus frame must still go to the button that the key has chosen.
+            if (button->focusPolicy() != Qt::NoFocus)
                 button->setFocus(Qt::ShortcutFocusReason);
             button->click();
         }

@@ -26,6 +26,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+#include <vector>
+
 namespace qvhr::test {
 namespace {
 
@@ -306,6 +308,31 @@ TEST_F(ConnectTest, TheLinkChosenByItsKeyIsTheLinkUsedHoweverFastTheNextKeysCome
             QTest::keyClick(&Control(dialog, logon::Rs232c), Qt::Key_Return);
         });
         EXPECT_EQ(GetConsole().GetConnectionMode(), ConnectionMode::Rs232c);
+    }
+}
+
+// Space acts on the button with the focus frame, so the button that an Alt key chose takes the focus, also from
+// another button of its group.
+TEST_F(ConnectTest, TheLinkChosenByItsKeyTakesTheFocusSoThatSpaceKeepsIt)
+{
+    struct Case {
+        std::vector<Qt::Key> keys;
+        int chosen;
+    };
+    for (const Case& each :
+         {Case{{Qt::Key_C, Qt::Key_M, Qt::Key_B}, logon::Usb}, Case{{Qt::Key_C, Qt::Key_B, Qt::Key_R}, logon::Rs232c},
+          Case{{Qt::Key_C, Qt::Key_B, Qt::Key_M, Qt::Key_R, Qt::Key_M}, logon::Modem}}) {
+        Start({.level = Level::None});
+        RunLogon([&](CDlgLogon& dialog) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            for (const Qt::Key key : each.keys)
+                Press(dialog, key, Qt::AltModifier);
+            Press(dialog, Qt::Key_Space);
+            const auto& chosen = Control<QAbstractButton>(dialog, each.chosen);
+            EXPECT_TRUE(chosen.hasFocus()) << each.chosen;
+            EXPECT_TRUE(chosen.isChecked()) << each.chosen;
+            dialog.close();
+        });
     }
 }
 

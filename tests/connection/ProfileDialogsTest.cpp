@@ -13,12 +13,24 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTest>
+
+#include <vector>
 
 namespace qvhr::test {
 namespace {
 
 enum ListControl { New = 1083, Edit = 1084, List = 1156, Delete = 1188 };
-enum EditorControl { Name = 1082, Password = 1100, Tabs = 1191, Rs232c = 1217, Usb = 1218, Modem = 1219 };
+enum EditorControl {
+    Name = 1082,
+    Password = 1100,
+    Tabs = 1191,
+    Rs232c = 1217,
+    Usb = 1218,
+    Modem = 1219,
+    DefaultInit = 1295,
+    CustomInit = 1296,
+};
 
 class ProfileDialogsTest : public ConnectedFixture
 {
@@ -152,6 +164,34 @@ TEST_F(ProfileDialogsTest, TheEditorOffersOnlyWhatCanBeUsed)
     EXPECT_TRUE(Control<QAbstractButton>(withoutPorts, Usb).isChecked());
     for (const int control : std::initializer_list<int>{Rs232c, Modem, link_form::PhoneNumber})
         EXPECT_FALSE(Control(withoutPorts, control).isEnabled()) << control;
+}
+
+// Space acts on the button with the focus frame, so the button that an Alt key chose takes the focus, also from
+// another button of its group.
+TEST_F(ProfileDialogsTest, TheChoiceMadeByItsKeyTakesTheFocusSoThatSpaceKeepsIt)
+{
+    struct Case {
+        int page;
+        std::vector<Qt::Key> keys;
+        int chosen;
+    };
+    CProfileStore store = Stored();
+    for (const Case& each : {Case{1, {Qt::Key_U, Qt::Key_D}, DefaultInit}, Case{1, {Qt::Key_D, Qt::Key_U}, CustomInit},
+                             Case{0, {Qt::Key_E, Qt::Key_R}, Rs232c}}) {
+        ExpectDialog<CDlgEditProfile>([&](auto& editor) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+            Control<QTabWidget>(editor, Tabs).setCurrentIndex(each.page);
+            for (const Qt::Key key : each.keys)
+                Press(editor, key, Qt::AltModifier);
+            Press(editor, Qt::Key_Space);
+            const auto& chosen = Control<QAbstractButton>(editor, each.chosen);
+            EXPECT_TRUE(chosen.hasFocus()) << each.chosen;
+            EXPECT_TRUE(chosen.isChecked()) << each.chosen;
+            EXPECT_EQ(Control(Control(editor, Tabs), link_form::InitString).isEnabled(), each.chosen == CustomInit);
+            editor.EndDialog(DialogResult::Cancel);
+        });
+        CDlgEditProfile(GetConsole(), store).DoModal();
+    }
 }
 
 TEST_F(ProfileDialogsTest, Gallery)

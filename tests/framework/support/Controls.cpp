@@ -13,6 +13,11 @@ void Click(const QWidget& window, int id)
     button.click();
 }
 
+void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, key, modifiers);
+}
+
 void TypeInto(const QWidget& window, int id, const QString& text)
 {
     QWidget& edit = Control(window, id);

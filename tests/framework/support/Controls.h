@@ -19,6 +19,8 @@ Widget& Control(const QWidget& window, int id)
 
 // Presses a push button, check box or radio button. Fails the test when it is disabled.
 void Click(const QWidget& window, int id);
+// Presses a key where the window's focus is, as a user does.
+void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 // Replaces the text of an edit key by key, so that its filter and its length limit apply.
 void TypeInto(const QWidget& window, int id, const QString& text);
 
