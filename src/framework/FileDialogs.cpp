@@ -51,18 +51,15 @@ public:
         // the name box would be taken for a file.
         const QString typed = TypedName();
         if (!typed.isEmpty() && !typed.startsWith('"')) {
-            if (const QFileInfo folder(directory().absoluteFilePath(typed)); folder.isDir()) {
-                setDirectory(folder.absoluteFilePath());
-                NameBox()->clear();
-                // Its list was of the folder that the name was typed in, and would stay up with nothing in it.
-                if (QCompleter* completer = NameBox()->completer())
-                    completer->popup()->hide();
-                return;
-            }
+            if (const QFileInfo folder(directory().absoluteFilePath(typed)); folder.isDir())
+                return OpenFolder(folder.absoluteFilePath());
         }
         const QStringList files = selectedFiles();
         const QFileInfo file(files.value(0));
-        if (files.size() == 1 && !file.isDir()) {
+        // A folder named in quotes, from the home folder or by a variable.
+        if (files.size() == 1 && file.isDir())
+            return OpenFolder(file.absoluteFilePath());
+        if (files.size() == 1) {
             // A name that ends in a separator names a folder, which the suffix does not make a file.
             const bool namesFolder = typed.endsWith('/') || typed.endsWith(QDir::separator());
             const QString name = namesFolder ? QDir::toNativeSeparators(typed) : file.fileName();
@@ -154,6 +151,22 @@ private:
                                        .buttons = MessageButtons::YesNo,
                                        .defaultButton = 1,
                                        .title = windowTitle()}) == DialogResult::Yes;
+    }
+
+    void OpenFolder(const QString& folder)
+    {
+        setDirectory(folder);
+        QLineEdit* box = NameBox();
+        if (!box)
+            return;
+        box->clear();
+        // The list of completions was of the folder that the name was typed in, and would stay up with nothing in it.
+        // Opening a folder also sets the completer's prefix to that folder, and once the folder or one above it has
+        // been read, that prefix would bring the list back, so it is forgotten too.
+        if (QCompleter* completer = box->completer()) {
+            completer->setCompletionPrefix({});
+            completer->popup()->hide();
+        }
     }
 
     QTreeView* Details() const { return findChild<QTreeView*>("treeView"); }

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -245,6 +246,46 @@ TEST_F(DialogBaseTest, AFolderOpenedFromTheNameBoxOffersNoEmptyCompletion)
         dialog.reject();
     });
     EXPECT_EQ(AskFileToOpen(GetConsole(), {.folder = HomePath()}), std::nullopt);
+}
+
+// With a separator typed, the name box completes inside the folder that it names, and the list must not come back
+// once the dialog has opened that folder and read it, whether it is empty or not. A folder of the home folder is
+// opened by the dialog's own rules, which a name of the folder shown does not reach.
+TEST_F(DialogBaseTest, AFolderTypedWithASeparatorLeavesNoCompletionBehind)
+{
+    ASSERT_TRUE(QDir().mkpath(HomePath("subempty")));
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(HomePath()));
+    const auto restore = qScopeGuard([&] { qputenv("HOME", home); });
+    for (const char* file : {"full/site.qvd", "full/other.qvd", "site.qvd"}) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(HomePath(file)).path()));
+        WriteWholeFile(HomePath(file), "data");
+    }
+    struct Case {
+        decltype(&AskFileToOpen) ask;
+        const char* folder;
+        const char* typed;
+    };
+    for (const auto& [ask, folder, typed] :
+         {Case{&AskFileToOpen, "subempty", "subempty/"}, Case{&AskFileToOpen, "full", "full/"},
+          Case{&AskFileToSave, "subempty", "subempty/"}, Case{&AskFileToSave, "full", "full/"},
+          Case{&AskFileToSave, "full", "~/full/"}, Case{&AskFileToOpen, "full", "~/full/"}}) {
+        ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
+            auto& name = *dialog.findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            name.setFocus();
+            const auto& files = *dialog.findChild<QListView*>("listView");
+            ASSERT_TRUE(WaitUntil([&] { return files.model()->rowCount(files.rootIndex()) >= 3; }));
+            QTest::keyClicks(&name, typed);
+            QTest::keyClick(&name, Qt::Key_Return);
+            ASSERT_TRUE(WaitUntil([&] { return dialog.directory() == QDir(HomePath(folder)); })) << typed;
+            QTest::qWait(500);
+            EXPECT_FALSE(name.completer()->popup()->isVisible()) << typed;
+            EXPECT_EQ(name.text(), "") << typed;
+            dialog.reject();
+        });
+        EXPECT_EQ(ask(GetConsole(), {.suffix = "qvd", .folder = HomePath()}), std::nullopt);
+    }
 }
 
 TEST_F(DialogBaseTest, TheFileDialogsOwnMessagesShowTheirTitle)
