@@ -1,7 +1,11 @@
 #include "controls/DateTimeTyping.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -46,6 +50,21 @@ bool IsModifier(const QKeyEvent& key)
 bool IsSeparator(QChar typed)
 {
     return typed.isPunct() || typed.isSymbol() || typed == u' ';
+}
+
+bool IsPlainDigit(QChar typed)
+{
+    return typed >= u'0' && typed <= u'9';
+}
+
+// The number of runs of digits, one for each field that the text fills.
+int FieldsIn(const QString& text)
+{
+    int fields = 0;
+    for (int i = 0; i < text.size(); ++i)
+        if (IsPlainDigit(text[i]) && (i == 0 || !IsPlainDigit(text[i - 1])))
+            ++fields;
+    return fields;
 }
 
 } // namespace
@@ -93,6 +112,15 @@ bool DateTimeTyping::eventFilter(QObject* watched, QEvent* event)
         Settle();
         Forget();
     }
+    if (watched == &m_line && event->type() == QEvent::ChildPolished)
+        TakePasteFromMenu(*static_cast<QChildEvent*>(event)->child());
+    // The middle button pastes the selection of another window, where the desktop has one.
+    if (watched == &m_line && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        Paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return true;
+    }
     if (watched == &m_line && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         static_cast<QObject&>(m_line).event(event);
@@ -125,6 +153,10 @@ bool DateTimeTyping::Key(const QKeyEvent& key)
         const bool dropped = !m_digits.isEmpty();
         Drop();
         return dropped;
+    }
+    if (key.matches(QKeySequence::Paste)) {
+        Paste(QGuiApplication::clipboard()->text());
+        return true;
     }
     if (Erase(key))
         return true;
@@ -163,6 +195,79 @@ bool DateTimeTyping::Erase(const QKeyEvent& key)
     Drop();
     ShowHeld(m_edit.currentSection());
     return true;
+}
+
+void DateTimeTyping::TakePasteFromMenu(QObject& menu)
+{
+    if (!qobject_cast<QMenu*>(&menu))
+        return;
+    // The line names its entry in its own words, followed by the shortcut.
+    const QString paste = QLineEdit::tr("&Paste");
+    for (QAction* action : static_cast<QMenu&>(menu).actions()) {
+        if (action->text().section(u'\t', 0, 0) != paste)
+            continue;
+        disconnect(action, &QAction::triggered, &m_line, nullptr);
+        connect(action, &QAction::triggered, this, [this] { Paste(QGuiApplication::clipboard()->text()); });
+    }
+}
+
+void DateTimeTyping::Paste(const QString& text)
+{
+    if (m_edit.isReadOnly())
+        return;
+    Settle();
+    const QDateTimeEdit::Section from = m_edit.currentSection();
+    const QDateTime was = m_edit.dateTime();
+    const int wantedDay = m_wantedDay;
+    // The value changes field by field as the text is typed; whoever listens hears only the whole of it, or nothing.
+    m_pasting.emplace();
+    QSignalBlocker quiet(m_edit);
+    const bool taken = TypePasted(text.trimmed());
+    const Pasting pasted = *std::exchange(m_pasting, std::nullopt);
+    const QDateTime typed = m_edit.dateTime();
+    const QDateTimeEdit::Section at = m_edit.currentSection();
+    m_edit.setDateTime(was);
+    if (taken) {
+        quiet.unblock();
+        m_changing = true;
+        m_edit.setDateTime(typed);
+        if (pasted.afternoon && m_halfOfDay)
+            m_halfOfDay(*pasted.afternoon);
+        m_changing = false;
+    } else {
+        Drop();
+        m_wantedDay = wantedDay;
+    }
+    ShowHeld(taken ? at : from);
+}
+
+bool DateTimeTyping::TypePasted(const QString& text)
+{
+    if (text.isEmpty() ||
+        !std::ranges::all_of(text, [](QChar typed) { return IsPlainDigit(typed) || IsSeparator(typed); }))
+        return false;
+    // A text with every field is the whole value, wherever the selection was.
+    if (FieldsIn(text) == m_edit.sectionCount())
+        m_edit.setSelectedSection(m_edit.sectionAt(0));
+    // A field that Backspace, Delete or a cut has emptied is typed anew.
+    if (Fields().size() != m_edit.sectionCount()) {
+        ShowHeld(m_edit.currentSection());
+        if (Fields().size() != m_edit.sectionCount())
+            return false;
+    }
+    for (const QChar typed : text) {
+        // More than the fields hold: typing would start the last field over.
+        if (m_pasting->lastEntered)
+            return false;
+        if (IsPlainDigit(typed))
+            Digit(typed);
+        else
+            Separator();
+        if (m_pasting->refused)
+            return false;
+    }
+    Settle();
+    return !m_pasting->refused;
 }
 
 void DateTimeTyping::Digit(QChar digit)
@@ -250,9 +355,15 @@ bool DateTimeTyping::Enter(QDateTimeEdit::Section section, int number)
             m_wantedDay = day;
         m_changing = true;
         m_edit.setDateTime(value);
-        if (afternoon && m_halfOfDay)
+        if (afternoon && m_pasting)
+            m_pasting->afternoon = afternoon;
+        else if (afternoon && m_halfOfDay)
             m_halfOfDay(*afternoon);
         m_changing = false;
+    }
+    if (m_pasting) {
+        m_pasting->refused = m_pasting->refused || !taken;
+        m_pasting->lastEntered = m_pasting->lastEntered || section == m_edit.sectionAt(m_edit.sectionCount() - 1);
     }
     ShowHeld(section);
     return taken;

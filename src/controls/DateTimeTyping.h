@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 
@@ -20,6 +21,9 @@ public:
 
     // Takes the digits of a field that was left before it was full, as leaving the edit does.
     void Settle();
+    // Takes a pasted date or time as the same keys typed would be: over the whole value when it has every field,
+    // from the selected field otherwise. A text that typing would not take whole changes nothing.
+    void Paste(const QString& text);
     // Drops what was half typed and shows the field's value again.
     void Drop();
     // Selects the field at that position of the shown text.
@@ -36,10 +40,21 @@ private:
         int start = 0;
         int length = 0;
     };
+    // While a paste is typed: whether a field was refused or the last one was entered, and the half of the day that
+    // an hour chose, told only once the whole text has been taken.
+    struct Pasting {
+        bool refused = false;
+        bool lastEntered = false;
+        std::optional<bool> afternoon;
+    };
 
     explicit DateTimeTyping(QDateTimeEdit& edit);
 
     bool Key(const QKeyEvent& key);
+    // The line's own menu would paste into the line, which refuses most of what typing takes.
+    void TakePasteFromMenu(QObject& menu);
+    // False when the text would be refused whole.
+    bool TypePasted(const QString& text);
     // Delete, Backspace and a cut may empty a field; it shows its value again, which they leave as it was.
     bool Erase(const QKeyEvent& key);
     void Digit(QChar digit);
@@ -71,6 +86,7 @@ private:
     bool m_movedOn = false;  // the last digit filled its field, so a separator now is already done
     bool m_changing = false; // the value or the line is being changed by typing
     std::function<void(bool afternoon)> m_halfOfDay;
+    std::optional<Pasting> m_pasting;
 };
 
 } // namespace qvhr

@@ -2,15 +2,22 @@
 #include "controls/DatePicker.h"
 #include "controls/DialTimeEdit.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -244,6 +251,99 @@ TEST(DateTimeTyping, ATimeIsTypedOverTheHourOnAClockFace)
         EXPECT_EQ(window.picker.text(), each.shown) << each.typed;
         EXPECT_EQ(window.picker.time().toString("hh:mm"), each.shown) << each.typed;
         EXPECT_EQ(heard, each.afternoon) << each.typed;
+    }
+}
+
+void PasteWithKeys(QWidget& picker, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(&picker, Qt::Key_V, Qt::ControlModifier);
+}
+
+// A paste is typed as its keys would be, and taken whole or not at all: a refused field leaves the others, and the
+// half of the day, as they were.
+TEST(DateTimeTyping, APastedTimeIsTakenAsTypedOrRefusedWhole)
+{
+    struct Case {
+        const char* pasted;
+        const char* shown;
+        std::optional<bool> afternoon;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {"20:15", "08:15", true},
+             {"10:15", "10:15"},
+             {" 9.05\n", "09:05"},
+             {"00:30", "12:30", false},
+             {"2015", "08:15", true},
+             // One field goes where the selection is.
+             {"7", "07:20"},
+             {"25:00", "10:20"},
+             {"20:75", "10:20"},
+             {"8:15 PM", "10:20"},
+             {"10:155", "10:20"},
+             {"10:15:30", "10:20"},
+             {"", "10:20"},
+         }) {
+        Window<DialTimeEdit> window;
+        window.picker.setTime({10, 20});
+        std::optional<bool> heard;
+        window.picker.Typing().SetHalfOfDayHandler([&](bool afternoon) { heard = afternoon; });
+        window.Show();
+        const QSignalSpy changes(&window.picker, &QDateTimeEdit::timeChanged);
+        PasteWithKeys(window.picker, each.pasted);
+        EXPECT_EQ(window.picker.text(), each.shown) << each.pasted;
+        window.Leave();
+        EXPECT_EQ(window.picker.time().toString("hh:mm"), each.shown) << each.pasted;
+        EXPECT_EQ(heard, each.afternoon) << each.pasted;
+        EXPECT_EQ(changes.count(), QString(each.shown) == "10:20" ? 0 : 1) << each.pasted;
+    }
+}
+
+TEST(DateTimeTyping, APastedDateIsTakenAsTypedOrRefusedWhole)
+{
+    for (const auto& [pasted, shown] : {std::pair{"29/02/2024", "29/02/2024"},
+                                        {"1.3.2030", "01/03/2030"},
+                                        {"31/04/2026", "30/04/2026"},
+                                        {"3", "03/01/2026"},
+                                        {"2024-02-29", "15/01/2026"},
+                                        {"01/01/1999", "15/01/2026"}}) {
+        DateWindow window({2026, 1, 15});
+        PasteWithKeys(window.picker, pasted);
+        window.Leave();
+        EXPECT_EQ(window.picker.date().toString("dd/MM/yyyy"), shown) << pasted;
+    }
+}
+
+// Every way of pasting takes the same road.
+TEST(DateTimeTyping, APasteFromTheMenuOrShiftInsertIsTypedToo)
+{
+    const std::function<void(DialTimeEdit&)> pastes[] = {
+        [](DialTimeEdit& edit) { QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier); },
+        [](DialTimeEdit& edit) {
+            QTimer::singleShot(0, [] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                ASSERT_NE(menu, nullptr);
+                const QList<QAction*> entries = menu->actions();
+                const auto paste = std::ranges::find_if(
+                    entries, [](const QAction* entry) { return entry->text().startsWith(QLineEdit::tr("&Paste")); });
+                ASSERT_NE(paste, entries.end());
+                (*paste)->trigger();
+                menu->close();
+            });
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, {5, 5}, edit.mapToGlobal(QPoint(5, 5)));
+            QCoreApplication::sendEvent(&edit, &menu);
+        },
+    };
+    for (const auto& paste : pastes) {
+        Window<DialTimeEdit> window;
+        window.picker.setTime({10, 20});
+        std::optional<bool> heard;
+        window.picker.Typing().SetHalfOfDayHandler([&](bool afternoon) { heard = afternoon; });
+        window.Show();
+        QGuiApplication::clipboard()->setText("20:15");
+        paste(window.picker);
+        EXPECT_EQ(window.picker.text(), "08:15");
+        EXPECT_EQ(heard, true);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "screens/system/CViewSysDateTime.h"
 #include "tests/screens/support/ScreenFixture.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QGuiApplication>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -19,6 +21,14 @@ void TypeInto(QWidget& screen, int picker, const QString& keys)
     auto& edit = Control<QDateTimeEdit>(screen, picker);
     edit.setFocus(Qt::TabFocusReason);
     QTest::keyClicks(&edit, keys);
+}
+
+void PasteTime(QWidget& screen, const QString& text)
+{
+    auto& edit = Control<QDateTimeEdit>(screen, TimePicker);
+    edit.setFocus(Qt::TabFocusReason);
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
 }
 
 void TypeTime(QWidget& screen, const QString& digits)
@@ -48,6 +58,12 @@ TEST_F(DateTimeTest, TheClockIsSentWithItsWeekdayAndTheChosenHalfOfTheDay)
          },
          {"000S/9912314,08151/"}},
         {[](QWidget& screen) { TypeTime(screen, "0030"); }, {"000S/9912314,12300/"}},
+        // A pasted time is taken as typed.
+        {[](QWidget& screen) {
+             PasteTime(screen, "20:15");
+             EXPECT_EQ(Control<QComboBox>(screen, HalfDay).currentIndex(), 1);
+         },
+         {"000S/9912314,08151/"}},
     });
 }
 
