@@ -78,6 +78,18 @@ struct DateWindow : Window<DatePicker> {
     QLineEdit& Line() const { return *picker.findChild<QLineEdit*>("qt_spinbox_lineedit"); }
 };
 
+// A time picker on a clock face at 10:20, which hears the half of the day that an hour chooses.
+struct ClockWindow : Window<DialTimeEdit> {
+    std::optional<bool> heard;
+
+    ClockWindow()
+    {
+        picker.setTime({10, 20});
+        picker.Typing().SetHalfOfDayHandler([this](bool afternoon) { heard = afternoon; });
+        Show();
+    }
+};
+
 TEST(DateTimeTyping, ADateIsTypedFieldByFieldAndStaysWhenTheFocusLeaves)
 {
     struct Case {
@@ -241,16 +253,12 @@ TEST(DateTimeTyping, ATimeIsTypedOverTheHourOnAClockFace)
              {":6", "10:06"},
              {"\b2315", "11:15", true},
          }) {
-        Window<DialTimeEdit> window;
-        window.picker.setTime({10, 20});
-        std::optional<bool> heard;
-        window.picker.Typing().SetHalfOfDayHandler([&](bool afternoon) { heard = afternoon; });
-        window.Show();
+        ClockWindow window;
         Type(window.picker, each.typed);
         window.Leave();
         EXPECT_EQ(window.picker.text(), each.shown) << each.typed;
         EXPECT_EQ(window.picker.time().toString("hh:mm"), each.shown) << each.typed;
-        EXPECT_EQ(heard, each.afternoon) << each.typed;
+        EXPECT_EQ(window.heard, each.afternoon) << each.typed;
     }
 }
 
@@ -284,17 +292,13 @@ TEST(DateTimeTyping, APastedTimeIsTakenAsTypedOrRefusedWhole)
              {"10:15:30", "10:20"},
              {"", "10:20"},
          }) {
-        Window<DialTimeEdit> window;
-        window.picker.setTime({10, 20});
-        std::optional<bool> heard;
-        window.picker.Typing().SetHalfOfDayHandler([&](bool afternoon) { heard = afternoon; });
-        window.Show();
+        ClockWindow window;
         const QSignalSpy changes(&window.picker, &QDateTimeEdit::timeChanged);
         PasteWithKeys(window.picker, each.pasted);
         EXPECT_EQ(window.picker.text(), each.shown) << each.pasted;
         window.Leave();
         EXPECT_EQ(window.picker.time().toString("hh:mm"), each.shown) << each.pasted;
-        EXPECT_EQ(heard, each.afternoon) << each.pasted;
+        EXPECT_EQ(window.heard, each.afternoon) << each.pasted;
         EXPECT_EQ(changes.count(), QString(each.shown) == "10:20" ? 0 : 1) << each.pasted;
     }
 }
@@ -335,15 +339,11 @@ TEST(DateTimeTyping, APasteFromTheMenuOrShiftInsertIsTypedToo)
         },
     };
     for (const auto& paste : pastes) {
-        Window<DialTimeEdit> window;
-        window.picker.setTime({10, 20});
-        std::optional<bool> heard;
-        window.picker.Typing().SetHalfOfDayHandler([&](bool afternoon) { heard = afternoon; });
-        window.Show();
+        ClockWindow window;
         QGuiApplication::clipboard()->setText("20:15");
         paste(window.picker);
         EXPECT_EQ(window.picker.text(), "08:15");
-        EXPECT_EQ(heard, true);
+        EXPECT_EQ(window.heard, true);
     }
 }
 
