@@ -1,5 +1,5 @@
-// A whole-system save beside one write and sync of the same bytes: what the file holder, the safe replacement and the
-// free-space check add to the least that any save must do.
+// A whole-system save beside one write and sync of the same bytes, and beside the least that replacing a file safely
+// takes: what the file holder and the free-space check add, with and without the replacement's own steps.
 #include "tests/data/support/DataManagerFixture.h"
 #include "tests/support/Bench.h"
 #include "tests/support/TemporaryHome.h"
@@ -25,6 +25,19 @@ void WriteAndSync(const QString& path, const QByteArray& bytes)
     ::close(handle);
 }
 
+// Another file's content must be on the disk before it takes the file's name, and the new name before the old content
+// may be forgotten: two syncs, whoever writes.
+void ReplaceSafely(const QString& path, const QByteArray& bytes)
+{
+    const QString written = path + ".new";
+    WriteAndSync(written, bytes);
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) != 0 || folder < 0 ||
+        ::fsync(folder) != 0)
+        qFatal("The yardstick could not replace its file");
+    ::close(folder);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -47,6 +60,9 @@ int main(int argc, char* argv[])
     const QByteArray bytes = ReadWholeFile(saved);
     const double writing = MedianMilliseconds(Runs, [&] { WriteAndSync(HomePath("written.qvd"), bytes); });
 
-    ReportFigure(QString("Saving a whole system of %1 KB to a file").arg(bytes.size() / 1000).toStdString(), saving,
-                 writing, "ms", Allowed);
+    const double replacing = MedianMilliseconds(Runs, [&] { ReplaceSafely(HomePath("replaced.qvd"), bytes); });
+
+    const QString what = QString("Saving a whole system of %1 KB to a file").arg(bytes.size() / 1000);
+    ReportFigure(what.toStdString(), saving, writing, "ms", Allowed);
+    ReportFigure((what + ", beside a safe replacement").toStdString(), saving, replacing, "ms", Allowed);
 }
