@@ -11,6 +11,7 @@
 #include <climits>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,18 +30,24 @@ constexpr int NameAttempts = 16;
 constexpr QLatin1StringView Mark(".qvhr-unsaved-");
 constexpr int RandomLetters = 6;
 
-QByteArray MarkedName(const QByteArray& target)
+// The hidden name of the file's replacements without their random letters.
+QString MarkedStem(const QString& target)
 {
-    static constexpr QLatin1StringView Letters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-    const QFileInfo file(QFile::decodeName(target));
-    QString name = file.fileName();
+    QString name = QFileInfo(target).fileName();
     // The longest names leave no room for the mark.
     while (QFile::encodeName(name).size() + 1 + Mark.size() + RandomLetters > NAME_MAX)
         name.chop(1);
-    name = '.' + name + Mark;
+    return '.' + name + Mark;
+}
+
+QByteArray MarkedName(const QByteArray& target)
+{
+    static constexpr QLatin1StringView Letters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    const QString path = QFile::decodeName(target);
+    QString name = MarkedStem(path);
     for (int letter = 0; letter < RandomLetters; ++letter)
         name += Letters[QRandomGenerator::global()->bounded(static_cast<int>(Letters.size()))];
-    return QFile::encodeName(file.dir().filePath(name));
+    return QFile::encodeName(QFileInfo(path).dir().filePath(name));
 }
 
 bool IsMarked(const QString& name)
@@ -48,6 +55,27 @@ bool IsMarked(const QString& name)
     static const QRegularExpression marked(
         QString(R"(^\..+%1[A-Za-z0-9]{%2}$)").arg(QRegularExpression::escape(Mark)).arg(RandomLetters));
     return marked.match(name).hasMatch();
+}
+
+// A replacement that a save is still writing holds a lock, and stays.
+void RemoveLeftOversIf(const QDir& files, const std::function<bool(const QString&)>& isLeftOver)
+{
+    for (const QString& name : files.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!isLeftOver(name))
+            continue;
+        FileLock held(files.filePath(name));
+        if (held.TryLock())
+            QFile::remove(files.filePath(name));
+    }
+}
+
+// What killed saves of this one file left beside it.
+void RemoveLeftOversOf(const QString& target)
+{
+    const QString stem = MarkedStem(target);
+    RemoveLeftOversIf(QFileInfo(target).dir(), [&](const QString& name) {
+        return name.size() == stem.size() + RandomLetters && name.startsWith(stem) && IsMarked(name);
+    });
 }
 
 // Unnamed files need a kernel and a file system that know them.
@@ -72,6 +100,17 @@ bool SyncFolderOf(const QString& path)
     const bool synced = SyncToDisk(handle);
     ::close(handle);
     return synced;
+}
+
+// The file that takes the content. A link, even one to another link, must lead to the new content afterwards, not be
+// replaced by it: renamed over, it would leave the file that it names as it was.
+QString TargetOf(const QString& path)
+{
+    const QFileInfo given(path);
+    const QString existing = given.canonicalFilePath();
+    if (!existing.isEmpty())
+        return existing;
+    return given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath();
 }
 
 bool IsNoRoom(int error)
@@ -109,8 +148,7 @@ bool ReplacementFile::Open()
         return false;
     if (m_path.isEmpty())
         return Fail(OpenError);
-    const QFileInfo given(m_path);
-    m_target = QFile::encodeName(given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath());
+    m_target = QFile::encodeName(TargetOf(m_path));
     struct stat existing = {};
     if (::stat(m_target.constData(), &existing) == 0) {
         // Renaming over it would pass by the protection of a file that is not for writing.
@@ -165,6 +203,8 @@ bool ReplacementFile::Commit()
     m_named.clear();
     // Only now: until the content has the file's name, the lock tells that it is being saved.
     QFile::close();
+    // A data file's folder is the user's, which no start clears: what a killed save of this file left there goes now.
+    RemoveLeftOversOf(QFile::decodeName(m_target));
     return SyncFolderOf(QFile::decodeName(m_target));
 }
 
@@ -233,14 +273,7 @@ void ReplacementFile::Drop()
 
 void RemoveLeftOverReplacements(const QString& folder)
 {
-    const QDir files(folder);
-    for (const QString& name : files.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (!IsMarked(name))
-            continue;
-        FileLock held(files.filePath(name));
-        if (held.TryLock())
-            QFile::remove(files.filePath(name));
-    }
+    RemoveLeftOversIf(QDir(folder), &IsMarked);
 }
 
 bool AppendingFile::Open()

@@ -34,7 +34,8 @@ void FailWritesPastTheFileSizeLimit();
 
 // New content for a file. It is written beside the file, which it replaces only on a successful Commit. While it is
 // written it has no name where the file system allows that, and otherwise, as for the moment of the replacing, a
-// hidden one that marks it as the console's own. A kill can leave it behind under that name.
+// hidden one that marks it as the console's own. A kill can leave it behind under that name, until the next save of
+// the file.
 class ReplacementFile : public QFile
 {
 public:

@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace qvhr::test {
 namespace {
 
@@ -83,6 +85,29 @@ TEST_F(LeftOvers, AKilledSaveLeavesNewContentThatOnlyItsOwnCleanUpRemovesOnceNoS
     }
 }
 
+// A data file's folder is the user's, and no start clears it.
+TEST_F(LeftOvers, ASaveRemovesWhatKilledSavesOfTheSameFileLeftAndNothingElse)
+{
+    const QString other = HomePath("machine.ini");
+    WriteWholeFile(other, "old\n");
+    m_before = Files();
+    KillSaveAtRename(m_file);
+    KillSaveAtRename(other);
+    const QStringList killed = Added();
+    ASSERT_EQ(killed.size(), 2);
+    // Named, so that it is seen while it writes.
+    StoppedSave running(m_file, StoppedSave::At::Sync, false);
+    ASSERT_TRUE(running.IsStopped());
+    QStringList expected = Added();
+    expected.removeIf([&](const QString& name) { return killed.contains(name) && name.startsWith(".user.ini"); });
+    ASSERT_EQ(expected.size(), 2) << "the other file's and the running save's";
+
+    ASSERT_TRUE(ReplaceFileContent(m_file, "new\n"));
+    EXPECT_EQ(Added(), expected);
+    for (const QString& name : UsersCopies)
+        EXPECT_EQ(ReadWholeFile(HomePath(name)), "the user's\n") << qPrintable(name);
+}
+
 TEST_F(LeftOvers, AKilledWriteOfTheToolkitsStateLeavesALockAndNewContentThatTheCleanUpRemoves)
 {
     KillSaveAtRename(HomePath(), StoppedSave::Writer::Toolkit);
@@ -92,6 +117,22 @@ TEST_F(LeftOvers, AKilledWriteOfTheToolkitsStateLeavesALockAndNewContentThatTheC
     EXPECT_EQ(Added().size(), 2) << "the console's clean-up took the toolkit's files";
     RemoveLeftOverToolkitSettings(HomePath());
     ExpectAsBefore();
+}
+
+// Renamed over, a link would be cut off from the file that it names, which would keep the old content.
+TEST(ReplacementFile, ASaveThroughLinksReplacesTheFileThatTheyLeadTo)
+{
+    const QString file = HomePath("shared/site.qvd");
+    WriteWholeFile(file, "old");
+    QDir(HomePath()).mkpath("links");
+    std::filesystem::create_symlink("../shared/site.qvd", HomePath("links/site.qvd").toStdString());
+    std::filesystem::create_symlink(HomePath("links/site.qvd").toStdString(), HomePath("site.qvd").toStdString());
+
+    ASSERT_TRUE(ReplaceFileContent(HomePath("site.qvd"), "new"));
+
+    EXPECT_EQ(ReadWholeFile(file), "new");
+    for (const char* link : {"site.qvd", "links/site.qvd"})
+        EXPECT_TRUE(QFileInfo(HomePath(link)).isSymLink()) << link;
 }
 
 TEST(ToolkitSettings, TheFileDialogKeepsItsStateInTheFolderGiven)
