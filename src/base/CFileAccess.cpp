@@ -32,6 +32,7 @@ bool HasFreeSpace(const QString& path, std::optional<std::uint64_t> limit)
 FileResult CFileAccess::OpenTextFile(const QString& path, FileMode mode)
 {
     Discard();
+    m_writtenOut = 0;
     if (path.isEmpty())
         return FileResult::EmptyPath;
 
@@ -149,8 +150,12 @@ QFileDevice* CFileAccess::Writer() const
 bool CFileAccess::WriteOut(QByteArrayView bytes)
 {
     // Flushed at once, so that a write that the disk refuses fails here, while the reason is still known.
+    if (bytes.isEmpty())
+        return true;
     QFileDevice* writer = Writer();
-    return bytes.isEmpty() || (writer->write(bytes.data(), bytes.size()) == bytes.size() && writer->flush());
+    const qint64 written = writer->write(bytes.data(), bytes.size());
+    m_writtenOut += std::max<qint64>(written, 0);
+    return written == bytes.size() && writer->flush();
 }
 
 FileResult CFileAccess::Fail()

@@ -55,6 +55,10 @@ public:
     // Drops the file as a failed write does, and closes it.
     void Discard();
 
+    // How much of what was written since the last open reached the file, also after a failure: a write that the disk
+    // refuses may be one gathered from many, and this tells which of them it stopped in.
+    qint64 BytesWrittenOut() const { return m_writtenOut; }
+
 private:
     QFileDevice* Writer() const;
     bool WriteOut(QByteArrayView bytes);
@@ -65,6 +69,7 @@ private:
     std::unique_ptr<ReplacementFile> m_replacement;
     bool m_writing = false; // from a successful open for writing until Close, also after a failed write
     bool m_spaceChecked = false;
+    qint64 m_writtenOut = 0;
     QByteArray m_gathered;
     FileResult m_writeResult = FileResult::Ok;
 };

@@ -48,6 +48,17 @@ std::vector<std::pair<FilePart, QByteArray>> EncodeParts(const SystemData& data)
     return parts;
 }
 
+// The part that holds the byte at that offset of the file; the last part for the end of the file.
+FilePart PartAt(const std::vector<std::pair<FilePart, QByteArray>>& parts, qint64 offset)
+{
+    for (const auto& [part, bytes] : parts) {
+        if (offset < bytes.size())
+            return part;
+        offset -= bytes.size();
+    }
+    return parts.back().first;
+}
+
 } // namespace
 
 QByteArray HeaderVersionText(const QString& text)
@@ -98,12 +109,14 @@ QByteArray EncodeSystemData(const SystemData& data)
 
 std::optional<FileFault> WriteSystemData(CFileAccess& file, const SystemData& data)
 {
-    for (const auto& [part, bytes] : EncodeParts(data)) {
+    // Parts are gathered into larger writes: the part that failed is the one that the disk stopped in.
+    const auto parts = EncodeParts(data);
+    for (const auto& [part, bytes] : parts) {
         if (const FileResult result = file.WriteBytes(bytes); result != FileResult::Ok)
-            return FileFault{part, result};
+            return FileFault{PartAt(parts, file.BytesWrittenOut()), result};
     }
     if (const FileResult result = file.Close(); result != FileResult::Ok)
-        return FileFault{FilePart::ItemBytes, result};
+        return FileFault{PartAt(parts, file.BytesWrittenOut()), result};
     return std::nullopt;
 }
 

@@ -197,6 +197,22 @@ TEST_F(SystemDataFile, AFailedSaveLeavesTheOldFile)
     EXPECT_EQ(FilesInFolder(), QStringList{"site.qvd"});
 }
 
+// The parts go to the disk gathered into larger writes, and the code still names the part that the disk refused.
+TEST_F(SystemDataFile, AFullDiskIsReportedAtThePartThatItStoppedIn)
+{
+    OpenNewData();
+    const std::pair<qint64, QString> cases[] = {{5, "10253 01051A11"},  {40, "10253 01051A12"}, {66, "10253 01051A14"},
+                                                {70, "10253 01051A16"}, {74, "10253 01051A17"}, {77, "10253 01051A18"}};
+    for (const auto& [room, message] : cases) {
+        {
+            const FileSizeLimit full(room);
+            EXPECT_FALSE(m_manager.SaveSystemDataFile(m_path));
+        }
+        EXPECT_EQ(m_host.TakeMessages(), message) << room;
+    }
+    EXPECT_EQ(FilesInFolder(), QStringList());
+}
+
 TEST_F(SystemDataFile, AWholeReadFillsTheFileAndTheImage)
 {
     Connect();
