@@ -256,8 +256,9 @@ bool DateTimeTyping::TypePasted(const QString& text)
             return false;
     }
     for (const QChar typed : text) {
-        // More than the fields hold: typing would start the last field over.
-        if (m_pasting->lastEntered)
+        // More digits than the fields hold: typing would start the last field over. A separator after the last
+        // field, as at the end of a copied sentence, changes nothing.
+        if (IsPlainDigit(typed) && m_pasting->lastEntered)
             return false;
         if (IsPlainDigit(typed))
             Digit(typed);

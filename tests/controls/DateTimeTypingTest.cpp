@@ -290,6 +290,9 @@ TEST(DateTimeTyping, APastedTimeIsTakenAsTypedOrRefusedWhole)
              {"8:15 PM", "10:20"},
              {"10:155", "10:20"},
              {"10:15:30", "10:20"},
+             // A separator at the end, as in a copied sentence, is what typing it would be.
+             {"20:15.", "08:15", true},
+             {"9:5,", "09:05"},
              {"", "10:20"},
          }) {
         ClockWindow window;
