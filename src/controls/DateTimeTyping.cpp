@@ -101,7 +101,7 @@ bool DateTimeTyping::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !IsModifier(key) &&
-            !key.matches(QKeySequence::Undo))
+            !key.matches(QKeySequence::Undo) && !key.matches(QKeySequence::Paste))
             Settle();
     }
     // A spin button and the wheel step from the value that is held, and where it cannot step the line is left as it
@@ -215,14 +215,19 @@ void DateTimeTyping::Paste(const QString& text)
 {
     if (m_edit.isReadOnly())
         return;
-    Settle();
+    const QString keys = text.trimmed();
+    // A whole value takes the place of what was half typed; a part goes on from it, as the same keys typed would.
+    if (FieldsIn(keys) == m_edit.sectionCount())
+        Settle();
+    const QString heldDigits = m_digits;
+    const int heldField = m_field;
     const QDateTimeEdit::Section from = m_edit.currentSection();
     const QDateTime was = m_edit.dateTime();
     const int wantedDay = m_wantedDay;
     // The value changes field by field as the text is typed; whoever listens hears only the whole of it, or nothing.
     m_pasting.emplace();
     QSignalBlocker quiet(m_edit);
-    const bool taken = TypePasted(text.trimmed());
+    const bool taken = TypePasted(keys);
     const Pasting pasted = *std::exchange(m_pasting, std::nullopt);
     const QDateTime typed = m_edit.dateTime();
     const QDateTimeEdit::Section at = m_edit.currentSection();
@@ -239,6 +244,12 @@ void DateTimeTyping::Paste(const QString& text)
         m_wantedDay = wantedDay;
     }
     ShowHeld(taken ? at : from);
+    // A refused paste leaves what was half typed waiting, as it was.
+    if (!taken && !heldDigits.isEmpty()) {
+        m_digits = heldDigits;
+        m_field = heldField;
+        ShowPartly();
+    }
 }
 
 bool DateTimeTyping::TypePasted(const QString& text)

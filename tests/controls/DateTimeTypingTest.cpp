@@ -306,6 +306,30 @@ TEST(DateTimeTyping, APastedTimeIsTakenAsTypedOrRefusedWhole)
     }
 }
 
+// A part of a time goes on from a digit that waits for its partner; a whole time, or a refused one, does not.
+TEST(DateTimeTyping, APasteAfterAHalfTypedDigitIsTypedAfterIt)
+{
+    struct Case {
+        const char* pasted;
+        const char* shown;
+        std::optional<bool> afternoon;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {"5", "03:20", true},
+             {"1", "11:20"},
+             {"0:45", "12:45", false},
+             {"20:15", "08:15", true},
+             {"x", "01:20"},
+         }) {
+        ClockWindow window;
+        Type(window.picker, "1");
+        PasteWithKeys(window.picker, each.pasted);
+        window.Leave();
+        EXPECT_EQ(window.picker.text(), each.shown) << each.pasted;
+        EXPECT_EQ(window.heard, each.afternoon) << each.pasted;
+    }
+}
+
 TEST(DateTimeTyping, APastedDateIsTakenAsTypedOrRefusedWhole)
 {
     for (const auto& [pasted, shown] : {std::pair{"29/02/2024", "29/02/2024"},
