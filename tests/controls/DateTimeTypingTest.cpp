@@ -268,16 +268,18 @@ void PasteWithKeys(QWidget& picker, const QString& text)
     QTest::keyClick(&picker, Qt::Key_V, Qt::ControlModifier);
 }
 
+// A pasted text, the time that it leaves on a clock face at first at 10:20, and the half of the day that it chose.
+struct PastedTime {
+    const char* pasted;
+    const char* shown;
+    std::optional<bool> afternoon;
+};
+
 // A paste is typed as its keys would be, and taken whole or not at all: a refused field leaves the others, and the
 // half of the day, as they were.
 TEST(DateTimeTyping, APastedTimeIsTakenAsTypedOrRefusedWhole)
 {
-    struct Case {
-        const char* pasted;
-        const char* shown;
-        std::optional<bool> afternoon;
-    };
-    for (const Case& each : std::initializer_list<Case>{
+    for (const PastedTime& each : std::initializer_list<PastedTime>{
              {"20:15", "08:15", true},
              {"10:15", "10:15"},
              {" 9.05\n", "09:05"},
@@ -309,12 +311,7 @@ TEST(DateTimeTyping, APastedTimeIsTakenAsTypedOrRefusedWhole)
 // A part of a time goes on from a digit that waits for its partner; a whole time, or a refused one, does not.
 TEST(DateTimeTyping, APasteAfterAHalfTypedDigitIsTypedAfterIt)
 {
-    struct Case {
-        const char* pasted;
-        const char* shown;
-        std::optional<bool> afternoon;
-    };
-    for (const Case& each : std::initializer_list<Case>{
+    for (const PastedTime& each : std::initializer_list<PastedTime>{
              {"5", "03:20", true},
              {"1", "11:20"},
              {"0:45", "12:45", false},
