@@ -6,8 +6,10 @@
 #include "tests/controls/support/GridInput.h"
 #include "tests/screens/support/ScreenFixture.h"
 
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace qvhr::test {
@@ -144,6 +146,28 @@ TEST_F(TimeServiceTest, AnHourTypedInTheOtherHalfOfTheDayChoosesThatHalf)
         EXPECT_EQ(CellText(editor, lunch), "12:30");
     });
     EXPECT_EQ(Apply(screen), (Commands{"007S1/02301,12150,12001,01001/", "007S2/09451,06001,12301,01301/"}));
+}
+
+// In an open time cell the keys and the grid's own paste both type what is pasted, so an evening hour chooses PM.
+TEST_F(TimeServiceTest, ATimePastedIntoAnOpenCellIsTakenAsTyped)
+{
+    auto& screen = OpenWithOfficeHours();
+    Edit(screen, [](QWidget& editor) {
+        auto& grid = Control<CGridControl>(editor, Grid);
+        QGuiApplication::clipboard()->setText("20:15");
+        const std::function<void()> pastes[] = {[&] { PressKey(grid, Qt::Key_V, Qt::ControlModifier); },
+                                                [&] { grid.OnEditPaste(); }};
+        const Cell cells[] = {CellOf(Monday, field::DayStart, TimeCell), CellOf(Monday, field::LunchEnd, TimeCell)};
+        for (int way = 0; way < 2; ++way) {
+            grid.SelectCellAndFocus(grid.GetFixedRowCount() + cells[way].row,
+                                    grid.GetFixedColumnCount() + cells[way].column);
+            PressKey(grid, Qt::Key_F2);
+            pastes[way]();
+            grid.EndEditing();
+            EXPECT_EQ(CellText(editor, cells[way]), "08:15") << way;
+        }
+    });
+    EXPECT_EQ(Apply(screen), (Commands{"007S1/08151,06001,12001,08151/"}));
 }
 
 TEST_F(TimeServiceTest, TheEditorProposesTheModelsTimesAndRefusesAMisplacedPaste)

@@ -15,7 +15,6 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
 
@@ -664,10 +663,8 @@ void CGridControl::OnEditCopy()
 
 void CGridControl::OnEditPaste()
 {
-    if (QWidget* editor = GetEditWnd()) {
-        auto* line = qobject_cast<QLineEdit*>(editor);
-        if (line || (line = editor->findChild<QLineEdit*>()))
-            line->paste();
+    if (d->editing.IsOpen()) {
+        d->editing.Paste();
         return;
     }
     CGridCellPos start = GetSelectedCellRange().TopLeft();

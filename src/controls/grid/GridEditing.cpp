@@ -66,6 +66,12 @@ void GridEditing::DropDown()
         m_editor->DropDown();
 }
 
+void GridEditing::Paste()
+{
+    if (m_editor)
+        m_editor->Paste();
+}
+
 void GridEditing::End(const QKeyEvent* key)
 {
     if (!m_editor)

@@ -29,6 +29,7 @@ public:
 
     void Begin(CGridCellPos cell, const EditStart& start = {});
     void DropDown();
+    void Paste();
     void End(const QKeyEvent* key = nullptr);
     void Cancel();
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace qvhr {
 
@@ -11,6 +12,13 @@ void GridEditor::Type(const EditStart& start) const
         return;
     QKeyEvent press(QEvent::KeyPress, start.key, Qt::NoModifier, start.typed);
     QCoreApplication::sendEvent(&Widget(), &press);
+}
+
+void GridEditor::Paste()
+{
+    auto* line = qobject_cast<QLineEdit*>(&Widget());
+    if (line || (line = Widget().findChild<QLineEdit*>()))
+        line->paste();
 }
 
 void GridEditor::ReportDone() const

@@ -33,6 +33,9 @@ public:
     // Shows the choices, for a user who has opened the editor with the mouse.
     virtual void DropDown() {}
 
+    // Takes the clipboard's text as a paste into the widget would. A text line of its own pastes it there.
+    virtual void Paste();
+
     // Nothing when the cell is to stay as it is.
     virtual std::optional<CellValue> Finish(bool escaped) = 0;
 

@@ -3,6 +3,9 @@
 #include "controls/DateTimeTyping.h"
 #include "controls/DialTimeEdit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace qvhr {
 
 GridTimeEditor::GridTimeEditor(const CGridCellDateTime& cell, QWidget* parent)
@@ -36,6 +39,11 @@ void GridTimeEditor::Start(const EditStart& start)
     else
         m_edit->setSelectedSection(m_edit->sectionAt(0));
     Type(start);
+}
+
+void GridTimeEditor::Paste()
+{
+    m_typing->Paste(QGuiApplication::clipboard()->text());
 }
 
 // Escape keeps the fields that were typed whole or stepped, but not a digit that waits for its partner: the user

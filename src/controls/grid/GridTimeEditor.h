@@ -20,6 +20,8 @@ public:
     int HeightOver(int cellHeight) const override { return cellHeight + cellHeight / 4; }
     void Start(const EditStart& start) override;
     std::optional<CellValue> Finish(bool escaped) override;
+    // Its text line would refuse most of what typing takes, such as an evening hour on the clock face.
+    void Paste() override;
     // A form lets Alt and a letter through a time field to the window's buttons, and so does its cell.
     bool KeepsMnemonics() const override { return false; }
 
