@@ -20,6 +20,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <map>
 
 namespace qvhr {
 
@@ -41,7 +42,10 @@ public:
         setDefaultSuffix(question.suffix);
         selectFile(question.fileName);
         if (auto* files = findChild<QFileSystemModel*>())
-            m_firstLoad = connect(files, &QFileSystemModel::directoryLoaded, this, &FileDialog::Loaded);
+            connect(files, &QFileSystemModel::directoryLoaded, this, &FileDialog::Loaded);
+        // The list of completions reads a folder as its name is typed, and the folder is then not read again when
+        // the dialog enters it. Queued, so that the view shows that folder first.
+        connect(this, &QFileDialog::directoryEntered, this, &FileDialog::FitColumns, Qt::QueuedConnection);
         FitColumns();
     }
 
@@ -156,6 +160,8 @@ private:
     void OpenFolder(const QString& folder)
     {
         setDirectory(folder);
+        // Unlike the dialog's own ways into a folder, this one does not tell that it has entered it.
+        QMetaObject::invokeMethod(this, &FileDialog::FitColumns, Qt::QueuedConnection);
         QLineEdit* box = NameBox();
         if (!box)
             return;
@@ -178,14 +184,12 @@ private:
         return box ? box->text() : QString();
     }
 
-    // The columns are fitted to the folder that the dialog opens in. After that their widths are the user's, and
-    // another folder keeps them.
+    // The columns are fitted to each folder that the dialog shows, but a width that the user has given a column
+    // stays in the next folder.
     void Loaded(const QString& folder)
     {
-        if (QDir(folder) != directory())
-            return;
-        disconnect(m_firstLoad);
-        FitColumns();
+        if (QDir(folder) == directory())
+            FitColumns();
     }
 
     // Columns only widen: a width that suits the files is kept.
@@ -204,10 +208,16 @@ private:
             modified = std::max(modified, font.horizontalAdvance(locale.toString(latest, QLocale::ShortFormat)));
         }
         for (const auto& [column, text] : {std::pair(Size, size), std::pair(Type, 0), std::pair(Modified, modified)}) {
+            QHeaderView& header = *view->header();
+            // Not as it was fitted last: the user has dragged it.
+            if (const auto fitted = m_fitted.find(column);
+                fitted != m_fitted.end() && fitted->second != header.sectionSize(column))
+                continue;
             const int wanted =
                 std::max(text + Padding(*view), static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column));
-            if (view->header()->sectionSize(column) < wanted)
-                view->header()->resizeSection(column, wanted);
+            if (header.sectionSize(column) < wanted)
+                header.resizeSection(column, wanted);
+            m_fitted[column] = header.sectionSize(column);
         }
         GrowToFit();
     }
@@ -221,7 +231,7 @@ private:
     static constexpr const char* TitleHeld = "holdsTitle";
 
     Console& m_console;
-    QMetaObject::Connection m_firstLoad;
+    std::map<int, int> m_fitted; // by column, the width that fitting gave it last
 };
 
 std::optional<QString> AskFile(Console& console, const FileQuestion& question, QFileDialog::AcceptMode mode)

@@ -345,6 +345,30 @@ TEST_F(DialogBaseTest, AFileDialogOpensWideEnoughForTheSizeAndDateOfItsFiles)
     AskFileToOpen(GetConsole(), {.folder = HomePath()});
 }
 
+TEST_F(DialogBaseTest, AColumnThatTheUserLeftAloneWidensForTheNextFolder)
+{
+    // A folder that holds only a folder shows a short type, and the files of the next one a longer one.
+    WriteWholeFile(HomePath("first/next/site.qvd"), QByteArray(75300, 'x'));
+    ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
+        auto& view = *dialog.findChild<QTreeView*>("treeView");
+        ASSERT_TRUE(WaitUntil([&] { return view.model()->rowCount(view.rootIndex()) > 0; }));
+        Settle();
+        // Typed, the name has the list of completions read the folder before the dialog enters it.
+        auto& name = *dialog.findChild<QLineEdit*>("fileNameEdit");
+        name.setFocus();
+        QTest::keyClicks(&name, "next/");
+        QTest::qWait(300);
+        QTest::keyClick(&name, Qt::Key_Return);
+        ASSERT_TRUE(WaitUntil([&] { return dialog.directory() == QDir(HomePath("first/next")); }));
+        ASSERT_TRUE(WaitUntil([&] { return view.model()->rowCount(view.rootIndex()) > 0; }));
+        Settle();
+        const QString type = view.model()->index(0, 2, view.rootIndex()).data().toString();
+        EXPECT_GE(view.header()->sectionSize(2), view.fontMetrics().horizontalAdvance(type) + 6) << type.toStdString();
+        dialog.reject();
+    });
+    AskFileToOpen(GetConsole(), {.folder = HomePath("first")});
+}
+
 TEST_F(DialogBaseTest, PreferencesOutliveALostConnection)
 {
     ExpectDialog<Probe>([&](Probe& dialog) {
