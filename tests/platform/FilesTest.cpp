@@ -122,10 +122,10 @@ TEST_F(LeftOvers, AKilledWriteOfTheToolkitsStateLeavesALockAndNewContentThatTheC
 // Renamed over, a link would be cut off from the file that it names, which would keep the old content.
 TEST(ReplacementFile, ASaveThroughLinksReplacesTheFileThatTheyLeadTo)
 {
-    const QString file = HomePath("shared/site.qvd");
+    const QString file = HomePath("common/site.qvd");
     WriteWholeFile(file, "old");
     QDir(HomePath()).mkpath("links");
-    std::filesystem::create_symlink("../shared/site.qvd", HomePath("links/site.qvd").toStdString());
+    std::filesystem::create_symlink("../common/site.qvd", HomePath("links/site.qvd").toStdString());
     std::filesystem::create_symlink(HomePath("links/site.qvd").toStdString(), HomePath("site.qvd").toStdString());
 
     ASSERT_TRUE(ReplaceFileContent(HomePath("site.qvd"), "new"));
