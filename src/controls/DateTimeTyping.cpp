@@ -228,7 +228,7 @@ void DateTimeTyping::Paste(const QString& text)
     m_pasting.emplace();
     QSignalBlocker quiet(m_edit);
     const bool taken = TypePasted(keys);
-    const Pasting pasted = *std::exchange(m_pasting, std::nullopt);
+    const DateTimePasting pasted = *std::exchange(m_pasting, std::nullopt);
     const QDateTime typed = m_edit.dateTime();
     const QDateTimeEdit::Section at = m_edit.currentSection();
     m_edit.setDateTime(was);

@@ -13,6 +13,15 @@ class QLineEdit;
 
 namespace qvhr {
 
+// While a paste is typed: whether a field was refused or the last one was entered, and the half of the day that an
+// hour chose, told only once the whole text has been taken. Kept outside the class, since a member struct's default
+// values are not complete until the class is, and the class holds one in an optional.
+struct DateTimePasting {
+    bool refused = false;
+    bool lastEntered = false;
+    std::optional<bool> afternoon;
+};
+
 class DateTimeTyping : public QObject
 {
 public:
@@ -40,14 +49,6 @@ private:
         int start = 0;
         int length = 0;
     };
-    // While a paste is typed: whether a field was refused or the last one was entered, and the half of the day that
-    // an hour chose, told only once the whole text has been taken.
-    struct Pasting {
-        bool refused = false;
-        bool lastEntered = false;
-        std::optional<bool> afternoon;
-    };
-
     explicit DateTimeTyping(QDateTimeEdit& edit);
 
     bool Key(const QKeyEvent& key);
@@ -86,7 +87,7 @@ private:
     bool m_movedOn = false;  // the last digit filled its field, so a separator now is already done
     bool m_changing = false; // the value or the line is being changed by typing
     std::function<void(bool afternoon)> m_halfOfDay;
-    std::optional<Pasting> m_pasting;
+    std::optional<DateTimePasting> m_pasting;
 };
 
 } // namespace qvhr
