@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The long form of tests/app/soak, under the sanitizers: scripts/soak.sh [seed...]
 # For each seed 20,000 random actions; then some 200 kills, a full disk and the logs. The trails stay in build/test/soak/.
+# QVHR_SOAK_ACTIONS and QVHR_SOAK_KILLS (kills of each kind) make a run shorter or longer.
 source "$(dirname "$0")/common.sh"
 
 (($#)) || set -- 1
@@ -39,11 +40,11 @@ on_small_disk() {
 
 jobs=()
 for seed in "$@"; do
-    run "seed-$seed" env QVHR_SOAK_SEED="$seed" QVHR_SOAK_ACTIONS=20000 $tests --gtest_filter='*RandomUser' &
+    run "seed-$seed" env QVHR_SOAK_SEED="$seed" QVHR_SOAK_ACTIONS=${QVHR_SOAK_ACTIONS:-20000} $tests --gtest_filter='*RandomUser' &
     jobs+=($!)
 done
 status=0
-run kills env QVHR_SOAK_SEED="$1" QVHR_SOAK_KILLS=67 $tests --gtest_filter='Soak/Kill.*' || status=1
+run kills env QVHR_SOAK_SEED="$1" QVHR_SOAK_KILLS=${QVHR_SOAK_KILLS:-67} $tests --gtest_filter='Soak/Kill.*' || status=1
 run full-disk on_small_disk $tests --gtest_filter='*FullDisk*' || status=1
 run logs $tests --gtest_filter='Soak/Logs.*' || status=1
 for job in "${jobs[@]}"; do
