@@ -216,14 +216,19 @@ void DateTimeTyping::Paste(const QString& text)
     if (m_edit.isReadOnly())
         return;
     const QString keys = text.trimmed();
-    // A whole value takes the place of what was half typed; a part goes on from it, as the same keys typed would.
-    if (FieldsIn(keys) == m_edit.sectionCount())
-        Settle();
     const QString heldDigits = m_digits;
     const int heldField = m_field;
+    const bool heldMovedOn = m_movedOn;
     const QDateTimeEdit::Section from = m_edit.currentSection();
     const QDateTime was = m_edit.dateTime();
     const int wantedDay = m_wantedDay;
+    // A whole value takes the place of what was half typed, as if that had been taken back first: the digit that
+    // waited is never entered, so it neither changes a field nor chooses a half of the day. A part goes on from it,
+    // as the same keys typed would.
+    if (FieldsIn(keys) == m_edit.sectionCount()) {
+        Drop();
+        m_wantedDay = 0;
+    }
     // The value changes field by field as the text is typed; whoever listens hears only the whole of it, or nothing.
     m_pasting.emplace();
     QSignalBlocker quiet(m_edit);
@@ -245,10 +250,13 @@ void DateTimeTyping::Paste(const QString& text)
     }
     ShowHeld(taken ? at : from);
     // A refused paste leaves what was half typed waiting, as it was.
-    if (!taken && !heldDigits.isEmpty()) {
-        m_digits = heldDigits;
-        m_field = heldField;
-        ShowPartly();
+    if (!taken) {
+        m_movedOn = heldMovedOn;
+        if (!heldDigits.isEmpty()) {
+            m_digits = heldDigits;
+            m_field = heldField;
+            ShowPartly();
+        }
     }
 }
 
@@ -278,7 +286,14 @@ bool DateTimeTyping::TypePasted(const QString& text)
         if (m_pasting->refused)
             return false;
     }
+    // A field that the last digit filled has been moved on from, so that a separator typed next is already done.
+    const bool movedOn = m_movedOn;
     Settle();
+    m_movedOn = movedOn;
+    // Typing a day that the month lacks shows the month's last day, so that a month typed next can still take it.
+    // A whole date names its month too, so its day must be there.
+    if (FieldsIn(text) == m_edit.sectionCount() && m_wantedDay != 0 && m_edit.date().day() != m_wantedDay)
+        return false;
     return !m_pasting->refused;
 }
 

@@ -23,9 +23,9 @@ void TypeInto(QWidget& screen, int picker, const QString& keys)
     QTest::keyClicks(&edit, keys);
 }
 
-void PasteTime(QWidget& screen, const QString& text)
+void PasteInto(QWidget& screen, int picker, const QString& text)
 {
-    auto& edit = Control<QDateTimeEdit>(screen, TimePicker);
+    auto& edit = Control<QDateTimeEdit>(screen, picker);
     edit.setFocus(Qt::TabFocusReason);
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
@@ -60,7 +60,7 @@ TEST_F(DateTimeTest, TheClockIsSentWithItsWeekdayAndTheChosenHalfOfTheDay)
         {[](QWidget& screen) { TypeTime(screen, "0030"); }, {"000S/9912314,12300/"}},
         // A pasted time is taken as typed.
         {[](QWidget& screen) {
-             PasteTime(screen, "20:15");
+             PasteInto(screen, TimePicker, "20:15");
              EXPECT_EQ(Control<QComboBox>(screen, HalfDay).currentIndex(), 1);
          },
          {"000S/9912314,08151/"}},
@@ -75,6 +75,9 @@ TEST_F(DateTimeTest, ADateAndATimeAreTypedWhole)
              TypeInto(screen, TimePicker, "03:05");
          },
          {"000S/2402294,03050/"}},
+        // A pasted date that does not exist is refused, and one that does is taken whole.
+        {[](QWidget& screen) { PasteInto(screen, DatePicker, "31/02/2026"); }, {}},
+        {[](QWidget& screen) { PasteInto(screen, DatePicker, "28/02/2026"); }, {"000S/2602286,03050/"}},
     });
 }
 

@@ -170,6 +170,36 @@ TEST_F(TimeServiceTest, ATimePastedIntoAnOpenCellIsTakenAsTyped)
     EXPECT_EQ(Apply(screen), (Commands{"007S1/08151,06001,12001,08151/"}));
 }
 
+// After a half-typed hour a whole pasted time takes its place, keeping the half of the day, and a refused one leaves
+// the digit for the next key.
+TEST_F(TimeServiceTest, APasteAfterAHalfTypedHourIsTakenAsTheSameKeysTyped)
+{
+    auto& screen = OpenWithOfficeHours();
+    Edit(screen, [](QWidget& editor) {
+        auto& grid = Control<CGridControl>(editor, Grid);
+        struct Case {
+            Cell cell;
+            const char* before;
+            const char* pasted;
+            const char* after;
+            const char* shown;
+        };
+        for (const Case& each : {Case{CellOf(Monday, field::NightStart, TimeCell), "0", "8:15", "", "08:15"},
+                                 Case{CellOf(Monday, field::LunchEnd, TimeCell), "1", "99:99", "1", "11:00"}}) {
+            grid.SelectCellAndFocus(grid.GetFixedRowCount() + each.cell.row,
+                                    grid.GetFixedColumnCount() + each.cell.column);
+            PressKey(grid, Qt::Key_F2);
+            TypeText(grid, each.before);
+            QGuiApplication::clipboard()->setText(each.pasted);
+            PressKey(grid, Qt::Key_V, Qt::ControlModifier);
+            TypeText(grid, each.after);
+            PressKey(grid, Qt::Key_Return);
+            EXPECT_EQ(CellText(editor, each.cell), each.shown) << each.pasted;
+        }
+    });
+    EXPECT_EQ(Apply(screen), (Commands{"007S1/08300,08151,12001,11001/"}));
+}
+
 TEST_F(TimeServiceTest, TheEditorProposesTheModelsTimesAndRefusesAMisplacedPaste)
 {
     CDlgSysTimeService editor(StartOffline({.model = 12}), {});
