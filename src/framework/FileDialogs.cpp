@@ -46,6 +46,13 @@ public:
         // The list of completions reads a folder as its name is typed, and the folder is then not read again when
         // the dialog enters it. Queued, so that the view shows that folder first.
         connect(this, &QFileDialog::directoryEntered, this, &FileDialog::FitColumns, Qt::QueuedConnection);
+        // Another choice of the files' type shows other files, whose type may be longer. The list is sorted anew
+        // once it holds them.
+        if (auto* files = findChild<QFileSystemModel*>())
+            connect(this, &QFileDialog::filterSelected, this, [this, files] {
+                connect(files, &QAbstractItemModel::layoutChanged, this, &FileDialog::FitColumns,
+                        Qt::SingleShotConnection);
+            });
         FitColumns();
     }
 
@@ -53,6 +60,7 @@ public:
     {
         // The dialog adds its suffix to the name before it looks whether that names a folder, so a folder typed into
         // the name box would be taken for a file.
+        UnquoteLoneName();
         const QString typed = TypedName();
         if (!typed.isEmpty() && !typed.startsWith('"')) {
             if (const QFileInfo folder(directory().absoluteFilePath(typed)); folder.isDir())
@@ -177,6 +185,16 @@ private:
 
     QTreeView* Details() const { return findChild<QTreeView*>("treeView"); }
     QLineEdit* NameBox() const { return findChild<QLineEdit*>("fileNameEdit"); }
+
+    // Quotes keep the names of a list apart. A single name in them is the same name, and must open a folder as it
+    // would unquoted: the dialog would add its suffix to it and take it for a file.
+    void UnquoteLoneName()
+    {
+        QLineEdit* box = NameBox();
+        const QString typed = box ? box->text().trimmed() : QString();
+        if (typed.size() > 2 && typed.startsWith('"') && typed.endsWith('"') && typed.count('"') == 2)
+            box->setText(typed.mid(1, typed.size() - 2));
+    }
 
     QString TypedName() const
     {

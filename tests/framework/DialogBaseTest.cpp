@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
@@ -196,7 +197,7 @@ TEST_F(DialogBaseTest, AFolderTypedAsTheNameIsOpened)
         {&AskFileToSave, QDir::toNativeSeparators(HomePath("gone"))}, {&AskFileToOpen, "gone/"}};
     for (const auto& [ask, named] : asks) {
         ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
-            for (const QString& typed : {QString("sub"), QString("sub/"), HomePath("sub")}) {
+            for (const QString& typed : {QString("sub"), QString("sub/"), HomePath("sub"), QString(R"("sub")")}) {
                 dialog.setDirectory(HomePath());
                 Enter(dialog, typed);
                 EXPECT_TRUE(dialog.isVisible()) << typed.toStdString();
@@ -367,6 +368,41 @@ TEST_F(DialogBaseTest, AColumnThatTheUserLeftAloneWidensForTheNextFolder)
         dialog.reject();
     });
     AskFileToOpen(GetConsole(), {.folder = HomePath("first")});
+}
+
+// Another choice of type shows other files, and the column widens for their type unless the user has set its width.
+TEST_F(DialogBaseTest, TheTypeColumnWidensForAnotherChoiceOfTypeUnlessTheUserSetIt)
+{
+    WriteWholeFile(HomePath("first/site.qvd"), QByteArray(64, 0));
+    WriteWholeFile(HomePath("first/notes.txt"), "text");
+    constexpr int Type = 2;
+    for (const bool dragged : {false, true}) {
+        ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
+            auto& view = *dialog.findChild<QTreeView*>("treeView");
+            ASSERT_TRUE(WaitUntil([&] { return view.model()->rowCount(view.rootIndex()) == 1; }));
+            Settle();
+            QHeaderView& header = *view.header();
+            if (dragged)
+                header.resizeSection(Type, header.sectionSize(Type) - 10);
+            const int before = header.sectionSize(Type);
+            auto& types = *dialog.findChild<QComboBox*>("fileTypeCombo");
+            types.setFocus();
+            QTest::keyClick(&types, Qt::Key_Down);
+            ASSERT_TRUE(WaitUntil([&] { return view.model()->rowCount(view.rootIndex()) == 2; }));
+            Settle();
+            if (dragged) {
+                EXPECT_EQ(header.sectionSize(Type), before);
+            } else {
+                for (int row = 0; row < 2; ++row) {
+                    const QString type = view.model()->index(row, Type, view.rootIndex()).data().toString();
+                    EXPECT_GE(header.sectionSize(Type), view.fontMetrics().horizontalAdvance(type) + 6)
+                        << type.toStdString();
+                }
+            }
+            dialog.reject();
+        });
+        AskFileToOpen(GetConsole(), {.filter = "System data (*.qvd);;All files (*)", .folder = HomePath("first")});
+    }
 }
 
 TEST_F(DialogBaseTest, PreferencesOutliveALostConnection)
