@@ -2,6 +2,7 @@
 
 #include "base/Settings.h"
 #include "platform/Folders.h"
+#include "texts/Common.h"
 
 #include <QDir>
 
@@ -95,15 +96,15 @@ FileResult CFileAccess::WriteBytes(QByteArrayView bytes)
         return m_writeResult;
     // Once per file: each asking looks up the folder and its volume, and reads the settings.
     if (!std::exchange(m_spaceChecked, true) && !CheckDiskSize(Writer()->fileName()))
-        return Fail();
+        return Fail(FileResult::DiskFull);
 
     if (m_gathered.size() + bytes.size() > BufferSize) {
         if (!WriteOut(m_gathered))
-            return Fail();
+            return Fail(WriteFailure());
         m_gathered.clear();
     }
     if (bytes.size() >= BufferSize)
-        return WriteOut(bytes) ? FileResult::Ok : Fail();
+        return WriteOut(bytes) ? FileResult::Ok : Fail(WriteFailure());
     m_gathered += bytes;
     return FileResult::Ok;
 }
@@ -112,13 +113,13 @@ FileResult CFileAccess::Close()
 {
     FileResult result = m_file || m_writing ? m_writeResult : FileResult::NotOpen;
     if (result == FileResult::Ok && m_writing && !WriteOut(m_gathered))
-        result = Fail();
+        result = Fail(WriteFailure());
     if (result == FileResult::Ok && m_replacement && !m_replacement->Commit())
-        result = m_replacement->error() == QFile::RenameError ? FileResult::NotOpen : FileResult::DiskFull;
+        result = m_replacement->error() == QFile::RenameError ? FileResult::NotOpen : WriteFailure();
     if (result == FileResult::Ok && m_appending) {
         m_appending->close();
         if (m_appending->error() != QFile::NoError)
-            result = FileResult::DiskFull;
+            result = WriteFailure();
     }
     // A replacement that did not commit has already dropped its content; an append that failed is taken back here.
     if (result == FileResult::Ok)
@@ -158,7 +159,13 @@ bool CFileAccess::WriteOut(QByteArrayView bytes)
     return written == bytes.size() && writer->flush();
 }
 
-FileResult CFileAccess::Fail()
+FileResult CFileAccess::WriteFailure() const
+{
+    const bool noRoom = m_replacement ? m_replacement->FoundNoRoom() : m_appending && m_appending->FoundNoRoom();
+    return noRoom ? FileResult::DiskFull : FileResult::NotWritten;
+}
+
+FileResult CFileAccess::Fail(FileResult result)
 {
     m_gathered.clear();
     // Destroying the replacement drops its content and frees the room it took, before anyone is told.
@@ -166,7 +173,7 @@ FileResult CFileAccess::Fail()
     if (m_appending)
         m_appending->TakeBack();
     m_appending.reset();
-    m_writeResult = FileResult::DiskFull;
+    m_writeResult = result;
     return m_writeResult;
 }
 
@@ -178,6 +185,11 @@ FileResult SaveFileContent(const QString& path, QByteArrayView content)
 FileResult AppendFileContent(const QString& path, QByteArrayView content)
 {
     return WriteFile(path, content, FileMode::Append);
+}
+
+TextId WriteFailureText(FileResult result)
+{
+    return result == FileResult::DiskFull ? text::DiskFull : text::FileAccessFailed;
 }
 
 bool CheckDiskSize(const QString& path)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/FileResult.h"
+#include "base/TextId.h"
 #include "platform/Files.h"
 
 #include <QFile>
@@ -62,7 +63,9 @@ public:
 private:
     QFileDevice* Writer() const;
     bool WriteOut(QByteArrayView bytes);
-    FileResult Fail();
+    // DiskFull where the system said that there was no room, NotWritten for any other refusal.
+    FileResult WriteFailure() const;
+    FileResult Fail(FileResult result);
 
     std::unique_ptr<QFile> m_file; // for reading
     std::unique_ptr<AppendingFile> m_appending;
@@ -77,6 +80,9 @@ private:
 // Open, write and close in one call. ReadFileContent is the counterpart.
 [[nodiscard]] FileResult SaveFileContent(const QString& path, QByteArrayView content);
 FileResult AppendFileContent(const QString& path, QByteArrayView content);
+
+// What the user is told of a file that could not be written: that the disk is full where it had no room.
+TextId WriteFailureText(FileResult result);
 
 // Whether the free space at `path` reaches the setting CheckDiskSize. Without the setting it never does.
 bool CheckDiskSize(const QString& path);

@@ -9,8 +9,9 @@ enum class FileResult {
     NotOpen = 2,   // no file is open, or it could not be opened or replaced
     EndOfFile = 3, // also: fewer bytes were read than asked for
     NotRemoved = 4,
-    DiskFull = 5, // the free space is below the limit, or the disk did not take the data
+    DiskFull = 5, // the free space is below the limit, or the system had no room for the data
     NotFound = 6,
+    NotWritten = 8, // the disk refused the data for another reason than room
 };
 
 } // namespace qvhr

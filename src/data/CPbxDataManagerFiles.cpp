@@ -65,7 +65,7 @@ bool CPbxDataManager::SaveSystemDataFile(const QString& path)
         return false;
     }
     if (const auto fault = WriteSystemData(file, m_data)) {
-        Refuse(text::FileAccessFailed, place::SaveParts.CodeOf(*fault));
+        Refuse(WriteFailureText(fault->result), place::SaveParts.CodeOf(*fault));
         return false;
     }
     m_host.RememberFile(path);
@@ -132,7 +132,7 @@ DataResult CPbxDataManager::GetAllSystemData(const QString& path, bool quiet)
         return Refuse(text::FileAccessFailed, place::Refusal(place::GetAllNoItems), !quiet);
     m_data.items.Merge(job.Received());
     if (const auto fault = WriteSystemData(file, {ConsoleHeader(), HeaderOf(context.connectedPbx), job.Received()}))
-        return Refuse(text::FileAccessFailed, place::GetAllParts.CodeOf(*fault), !quiet);
+        return Refuse(WriteFailureText(fault->result), place::GetAllParts.CodeOf(*fault), !quiet);
 
     if (!quiet)
         m_host.ShowMessage({DataMessage::Kind::Information, text::TransferFromPbxDone});

@@ -12,7 +12,7 @@ bool CScreenCustomizeTable::LoadCustomizeTable()
     return m_flags.Load(Path());
 }
 
-bool CScreenCustomizeTable::SaveCustomizeTable() const
+FileResult CScreenCustomizeTable::SaveCustomizeTable() const
 {
     return m_flags.Save(Path());
 }

@@ -13,7 +13,7 @@ public:
     explicit CScreenCustomizeTable(const Console& console) : m_console(console) {}
 
     bool LoadCustomizeTable();
-    bool SaveCustomizeTable() const;
+    FileResult SaveCustomizeTable() const;
 
     // Whether the item exists for this kind of PBX, whoever asks.
     bool IsOffered(CustomizeItem item) const;

@@ -22,12 +22,12 @@ bool ItemFlagTable::Load(const QString& path)
     return true;
 }
 
-bool ItemFlagTable::Save(const QString& path) const
+FileResult ItemFlagTable::Save(const QString& path) const
 {
     QString content;
     for (const Entry& entry : m_entries)
         content += QString::asprintf("%d,%d,%d\n", static_cast<int>(entry.item.kind), entry.flag, entry.item.number);
-    return SaveFileContent(path, content.toLatin1()) == FileResult::Ok;
+    return SaveFileContent(path, content.toLatin1());
 }
 
 bool ItemFlagTable::GetFlag(CustomizeItem item) const

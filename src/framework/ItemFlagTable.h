@@ -1,6 +1,7 @@
 // A flag for each item, as in ScreenCustomize.ini and PrintCustomize.ini: lines of "kind,flag,number".
 #pragma once
 
+#include "base/FileResult.h"
 #include "framework/CustomizeItem.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ public:
     // A file that cannot be read leaves the table as it is.
     bool Load(const QString& path);
     // A failure leaves the old file.
-    bool Save(const QString& path) const;
+    FileResult Save(const QString& path) const;
 
     // True for an item without an entry.
     bool GetFlag(CustomizeItem item) const;

@@ -280,6 +280,7 @@ bool AppendingFile::Open()
 {
     m_sizeBefore = exists() ? std::optional(size()) : std::nullopt;
     m_written = 0;
+    m_noRoom = false;
     // Unbuffered, so that every byte counted as written is on the disk, and none waits in a buffer.
     m_opened = open(WriteOnly | Append | Unbuffered, OwnerPermissions);
     return m_opened;
@@ -298,7 +299,11 @@ void AppendingFile::TakeBack()
 
 qint64 AppendingFile::writeData(const char* data, qint64 length)
 {
+    errno = 0;
     const qint64 written = QFile::writeData(data, length);
+    // The reason is known only now: the file names no more than a failure to write.
+    if (written < length)
+        m_noRoom = IsNoRoom(errno);
     m_written += std::max<qint64>(written, 0);
     return written;
 }

@@ -92,6 +92,8 @@ public:
     using QFile::QFile;
 
     [[nodiscard]] bool Open();
+    // After a failure: whether the disk had no room.
+    bool FoundNoRoom() const { return m_noRoom; }
     // Closes the file and takes back what was written through it: a full disk must leave neither half a line nor a
     // file that holds nothing. When the file has grown by more than that, another writer's lines follow, and the file
     // is left as it is.
@@ -104,6 +106,7 @@ private:
     std::optional<qint64> m_sizeBefore;
     qint64 m_written = 0;
     bool m_opened = false;
+    bool m_noRoom = false;
 };
 
 // Leaves the file wholly old or wholly new.

@@ -102,13 +102,14 @@ void CDlgTraceData::OnAnswer()
         return EndDialog(DialogResult::Cancel);
     }
 
-    const bool written = WriteDump(answer.bytes);
+    const FileResult dumped = WriteDump(answer.bytes);
+    const bool written = dumped == FileResult::Ok;
     if (written && status == Status::Ok && !m_stopped) {
         ShowMessage(m_console, {.text = text::TraceSaved, .code = TraceEnded});
         return EndDialog(DialogResult::Ok);
     }
     if (!written)
-        ShowWarning(m_console, text::FileAccessFailed, TraceEnded);
+        ShowWarning(m_console, WriteFailureText(dumped), TraceEnded);
     if (written || linkFailed)
         ShowWarning(m_console, NotCompletedText(), TraceEnded);
     if (linkFailed)
@@ -117,10 +118,10 @@ void CDlgTraceData::OnAnswer()
         EndDialog(DialogResult::Cancel);
 }
 
-bool CDlgTraceData::WriteDump(QByteArray trace)
+FileResult CDlgTraceData::WriteDump(QByteArray trace)
 {
     m_file.WriteBytes(trace.append(DumpSize - trace.size(), '\0'));
-    return m_file.Close() == FileResult::Ok;
+    return m_file.Close();
 }
 
 QString CDlgTraceData::NotCompletedText() const

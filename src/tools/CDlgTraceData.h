@@ -22,7 +22,7 @@ private:
     bool CreateDump();
     bool StartTrace();
     void OnAnswer();
-    bool WriteDump(QByteArray trace);
+    FileResult WriteDump(QByteArray trace);
     QString NotCompletedText() const;
 
     BusyAnimation* m_animation;

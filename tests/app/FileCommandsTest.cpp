@@ -72,7 +72,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionGuardsEveryCommandThatDropsData)
                 ExpectMessage(text::AskExit, Yes);
             ExpectMessage(text::AskSaveToFile, answer);
             if (answer == Yes)
-                ExpectMessage(text::FileAccessFailed);
+                ExpectMessage(text::DiskFull);
             const FileSizeLimit limit(4096);
             Choose(command);
             ASSERT_TRUE(IsOpen(ScreenNumber::SysTimers) && m_frame->isVisible());

@@ -117,7 +117,7 @@ TEST_F(FrameMenusTest, TheUserSeesWhatTheInstallerLeftAndCannotReachTheRest)
     for (const CustomizeItem item : std::initializer_list<CustomizeItem>{
              ScreenGroup::Extension, ScreenNumber::TRSDeniedCode, ToolItem::ResetNormal, ToolItem::ResetDefault})
         table.SetItemShown(item, false);
-    ASSERT_TRUE(table.SaveCustomizeTable());
+    ASSERT_EQ(table.SaveCustomizeTable(), FileResult::Ok);
 
     StartWithNewData({.level = Level::User});
     EXPECT_THAT(MenuEntries({"View"}), ElementsAre("Toolbar", "Language...", "Programmer Code", ScreenMenu.last()));

@@ -3,6 +3,7 @@
 #include "base/Settings.h"
 #include "tests/platform/support/FileSizeLimit.h"
 #include "tests/support/TemporaryHome.h"
+#include "texts/Common.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -116,6 +117,18 @@ TEST_F(FileAccess, AWriteThatTheDiskRefusesDropsTheWholeFileAtOnce)
             ExpectUntouched();
         }
     }
+}
+
+// Only where the system had no room is the disk full; the user is told so, and otherwise that the file could not be
+// written.
+TEST_F(FileAccess, AWriteIsToldAsAFullDiskOnlyWhereTheSystemHadNoRoom)
+{
+    WriteSetting(setting::CheckDiskSize, 0);
+    // The one takes no more, the other only a number.
+    EXPECT_EQ(AppendFileContent("/dev/full", "x"), FileResult::DiskFull);
+    EXPECT_EQ(AppendFileContent("/proc/self/clear_refs", "x"), FileResult::NotWritten);
+    EXPECT_EQ(WriteFailureText(FileResult::DiskFull), text::DiskFull);
+    EXPECT_EQ(WriteFailureText(FileResult::NotWritten), text::FileAccessFailed);
 }
 
 TEST_F(FileAccess, AFileGoesToTheDiskInAFewLargeWritesAfterOneLookAtTheFreeSpace)

@@ -191,7 +191,7 @@ TEST_F(SystemDataFile, AFailedSaveLeavesTheOldFile)
     RemoveSetting(setting::CheckDiskSize);
     EXPECT_FALSE(m_manager.SaveSystemDataFile(m_path));
 
-    EXPECT_EQ(m_host.TakeMessages(), "10253 012F1A15; 10252 01021A1E; 10253 01051A18; 10254 01061A10");
+    EXPECT_EQ(m_host.TakeMessages(), "10253 012F1A15; 10252 01021A1E; 10254 01051A18; 10254 01061A10");
     EXPECT_EQ(held, QStringList());
     EXPECT_EQ(ReadWholeFile(m_path), "the old site");
     EXPECT_EQ(FilesInFolder(), QStringList{"site.qvd"});
@@ -201,8 +201,8 @@ TEST_F(SystemDataFile, AFailedSaveLeavesTheOldFile)
 TEST_F(SystemDataFile, AFullDiskIsReportedAtThePartThatItStoppedIn)
 {
     OpenNewData();
-    const std::pair<qint64, QString> cases[] = {{5, "10253 01051A11"},  {40, "10253 01051A12"}, {66, "10253 01051A14"},
-                                                {70, "10253 01051A16"}, {74, "10253 01051A17"}, {77, "10253 01051A18"}};
+    const std::pair<qint64, QString> cases[] = {{5, "10254 01051A11"},  {40, "10254 01051A12"}, {66, "10254 01051A14"},
+                                                {70, "10254 01051A16"}, {74, "10254 01051A17"}, {77, "10254 01051A18"}};
     for (const auto& [room, message] : cases) {
         {
             const FileSizeLimit full(room);
@@ -250,7 +250,7 @@ TEST_F(SystemDataFile, AFailedWholeReadLeavesTheOldFileAndNoNewOne)
     m_pbx.replies = {"008S/03/"};
     m_pbx.meanwhile = [] { RemoveSetting(setting::CheckDiskSize); };
     EXPECT_EQ(m_manager.GetAllSystemData(m_path), DataResult::Refused);
-    EXPECT_EQ(m_host.TakeMessages(), "10253 01051A42");
+    EXPECT_EQ(m_host.TakeMessages(), "10254 01051A42");
 
     EXPECT_EQ(held, QStringList());
     EXPECT_EQ(ReadWholeFile(m_path), "the old site");

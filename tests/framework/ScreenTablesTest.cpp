@@ -118,10 +118,10 @@ TEST_F(ScreenTablesTest, AFailedSaveSaysSoAndKeepsTheOldFile)
     table.SetItemShown(SysMain, false);
     {
         const FileSizeLimit limit(100);
-        EXPECT_FALSE(table.SaveCustomizeTable());
+        EXPECT_EQ(table.SaveCustomizeTable(), FileResult::DiskFull);
     }
     EXPECT_EQ(ReadWholeFile(CustomizeFile()), before);
-    EXPECT_TRUE(table.SaveCustomizeTable());
+    EXPECT_EQ(table.SaveCustomizeTable(), FileResult::Ok);
     EXPECT_EQ(ReadWholeFile(CustomizeFile()), QByteArray(before).replace("0,1,1102", "0,0,1102"));
 }
 

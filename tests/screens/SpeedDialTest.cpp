@@ -101,7 +101,8 @@ TEST_F(SpeedDialTest, AFailedExportSaysWhyAndSparesTheOldFile)
     auto& screen = Open<CViewSpeedDial>();
     const auto expectFailure = [&](const QString& code) {
         AnswerFileDialog(m_path);
-        ExpectMessage(code);
+        // Whether the disk is below the limit or has no room in mid-write, it is full.
+        ExpectMessage(text::DiskFull, code);
         Click(screen, ExportButton);
         EXPECT_EQ(GetFileSizeByPath(m_path), 3u);
     };

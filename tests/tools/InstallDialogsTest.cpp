@@ -48,12 +48,12 @@ protected:
         return CDlgInstallError(GetConsole(), Status::Failed).DoModal();
     }
 
-    void AbandonInto(QDialog& dialog, const QString& path, bool copyFails = false)
+    void AbandonInto(QDialog& dialog, const QString& path, std::optional<TextId> failure = std::nullopt)
     {
         ExpectMessage(text::AskAbandonInstall, DialogResult::Yes);
         AnswerFileDialog(path);
-        if (copyFails)
-            ExpectMessage(text::FileAccessFailed);
+        if (failure)
+            ExpectMessage(*failure);
         Click(dialog, Abandon);
     }
 
@@ -135,10 +135,10 @@ TEST_F(InstallDialogsTest, WithoutACopyTheInstallCannotBeAbandoned)
         ExpectMessage(text::AskAbandonInstall, DialogResult::No);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         AbandonInto(dialog, {});
-        AbandonInto(dialog, Backup(), true);
-        AbandonInto(dialog, m_home + "/link.qvd", true);
+        AbandonInto(dialog, Backup(), text::FileAccessFailed);
+        AbandonInto(dialog, m_home + "/link.qvd", text::FileAccessFailed);
         RemoveSetting(setting::CheckDiskSize);
-        AbandonInto(dialog, m_home + "/full.qvd", true);
+        AbandonInto(dialog, m_home + "/full.qvd", text::DiskFull);
         dialog.RequestClose();
     });
     EXPECT_EQ(ReadFileContent(Backup()), "the site");

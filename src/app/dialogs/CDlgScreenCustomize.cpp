@@ -1,5 +1,6 @@
 #include "app/dialogs/CDlgScreenCustomize.h"
 
+#include "base/CFileAccess.h"
 #include "controls/MakeControl.h"
 #include "framework/CScreenCustomizeTable.h"
 #include "framework/CheckTree.h"
@@ -50,8 +51,8 @@ CDlgScreenCustomize::CDlgScreenCustomize(Console& console) : DialogBase(console)
 
 void CDlgScreenCustomize::OnOK()
 {
-    if (!m_table.SaveCustomizeTable())
-        ShowError(m_console, text::FileAccessFailed, SaveFailed);
+    if (const FileResult saved = m_table.SaveCustomizeTable(); saved != FileResult::Ok)
+        ShowError(m_console, WriteFailureText(saved), SaveFailed);
     EndDialog(DialogResult::Ok);
 }
 

@@ -122,7 +122,7 @@ void CViewSpeedDial::Export()
 
     file.WriteLine(ExportSpeedDials(Record(), m_separator));
     if (const FileResult written = file.Close(); written != FileResult::Ok)
-        ShowFileError(text::FileAccessFailed, MessageCode::FromFileResult(written, 0x9242));
+        ShowFileError(WriteFailureText(written), MessageCode::FromFileResult(written, 0x9242));
 }
 
 void CViewSpeedDial::ShowImportErrors(const std::vector<ImportError>& errors)

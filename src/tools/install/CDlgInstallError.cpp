@@ -95,7 +95,7 @@ bool CDlgInstallError::SaveCopyOfBackup()
 
     const FileResult copied = CopyBackup(m_console, *path);
     if (copied != FileResult::Ok)
-        ShowError(m_console, text::FileAccessFailed, MessageCode::FromFileResult(copied, CopyPlace));
+        ShowError(m_console, WriteFailureText(copied), MessageCode::FromFileResult(copied, CopyPlace));
     return copied == FileResult::Ok;
 }
 

@@ -74,6 +74,15 @@ void DialogScript::ExpectMessage(TextId text, DialogResult answer)
     ExpectMessageThat("message with text " + QString::number(static_cast<int>(text)), matches, answer);
 }
 
+void DialogScript::ExpectMessage(TextId text, const QString& code)
+{
+    const auto matches = [this, text, code](CDlgMessageDialog& message) {
+        return message.GetMessageText().startsWith(m_watched->GetText(text)) && CodeOf(message) == code;
+    };
+    ExpectMessageThat("message " + code + " with text " + QString::number(static_cast<int>(text)), matches,
+                      DialogResult::Ok);
+}
+
 void DialogScript::AnswerMessage(DialogResult answer)
 {
     ExpectMessageThat(

@@ -36,6 +36,8 @@ public:
     void ExpectMessage(const QString& code, DialogResult answer = DialogResult::Ok);
     // The next dialog is a message that begins with this text.
     void ExpectMessage(TextId text, DialogResult answer = DialogResult::Ok);
+    // The next dialog is a message with this text and code.
+    void ExpectMessage(TextId text, const QString& code);
     // The next dialog is any message.
     void AnswerMessage(DialogResult answer = DialogResult::Ok);
     // The next dialog asks for a file. An empty path cancels it.
