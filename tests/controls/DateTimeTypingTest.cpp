@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace qvhr::test {
 namespace {
@@ -308,37 +310,47 @@ TEST(DateTimeTyping, APastedTimeIsTakenAsTypedOrRefusedWhole)
     }
 }
 
+// Keys typed, a text pasted, and keys typed after it.
+struct PasteBetween {
+    const char* before;
+    const char* pasted;
+    const char* after;
+
+    void On(QWidget& picker) const
+    {
+        Type(picker, before);
+        PasteWithKeys(picker, pasted);
+        Type(picker, after);
+    }
+    std::string Name() const { return QString("%1 %2 %3").arg(before, pasted, after).toStdString(); }
+};
+
 // A part goes on from a digit that waits for its partner. A whole value takes its place, as if the digit had been
 // taken back first, so the digit neither enters its field nor chooses a half of the day; a refused paste leaves the
 // digit waiting for the next key.
 TEST(DateTimeTyping, APasteAfterAHalfTypedDigitIsTypedAfterItOrInItsPlace)
 {
     struct Case {
-        const char* before;
-        const char* pasted;
-        const char* after;
+        PasteBetween keys;
         const char* shown;
         std::optional<bool> afternoon;
     };
     for (const Case& each : std::initializer_list<Case>{
-             {"1", "5", "", "03:20", true},
-             {"1", "1", "", "11:20"},
-             {"1", "0:45", "", "12:45", false},
-             {"1", "20:15", "", "08:15", true},
-             {"0", "8:15", "", "08:15"},
-             {"1", "x", "", "01:20"},
-             {"1", "99:99", "1", "11:20"},
-             {"1", "25:00", "1", "11:20"},
-             {"0", "8:155", "0", "12:20", false},
+             {{"1", "5", ""}, "03:20", true},
+             {{"1", "1", ""}, "11:20"},
+             {{"1", "0:45", ""}, "12:45", false},
+             {{"1", "20:15", ""}, "08:15", true},
+             {{"0", "8:15", ""}, "08:15"},
+             {{"1", "x", ""}, "01:20"},
+             {{"1", "99:99", "1"}, "11:20"},
+             {{"1", "25:00", "1"}, "11:20"},
+             {{"0", "8:155", "0"}, "12:20", false},
          }) {
-        const QString name = QString("%1 %2 %3").arg(each.before, each.pasted, each.after);
         ClockWindow window;
-        Type(window.picker, each.before);
-        PasteWithKeys(window.picker, each.pasted);
-        Type(window.picker, each.after);
+        each.keys.On(window.picker);
         window.Leave();
-        EXPECT_EQ(window.picker.text(), each.shown) << name.toStdString();
-        EXPECT_EQ(window.heard, each.afternoon) << name.toStdString();
+        EXPECT_EQ(window.picker.text(), each.shown) << each.keys.Name();
+        EXPECT_EQ(window.heard, each.afternoon) << each.keys.Name();
     }
 }
 
@@ -346,36 +358,27 @@ TEST(DateTimeTyping, APasteAfterAHalfTypedDigitIsTypedAfterItOrInItsPlace)
 // is, where typing shows the month's last day and keeps the day for a month typed next.
 TEST(DateTimeTyping, APastedDateIsTakenAsTypedOrRefusedWhole)
 {
-    struct Case {
-        const char* before;
-        const char* pasted;
-        const char* after;
-        const char* shown;
-    };
-    for (const Case& each : std::initializer_list<Case>{
-             {"", "29/02/2024", "", "29/02/2024"},
-             {"", "1.3.2030", "", "01/03/2030"},
-             {"", "3", "", "03/01/2026"},
-             {"", "2024-02-29", "", "15/01/2026"},
-             {"", "01/01/1999", "", "15/01/2026"},
-             {"", "31/02/2026", "", "15/01/2026"},
-             {"", "31/04/2026", "", "15/01/2026"},
-             {"", "29/02/2025", "", "15/01/2026"},
-             {"", "30/4/26", "", "30/04/2026"},
-             {"3", "31/02/2026", "1", "31/01/2026"},
-             {"3", "28/02/2026", "", "28/02/2026"},
+    for (const auto& [keys, shown] : std::initializer_list<std::pair<PasteBetween, const char*>>{
+             {{"", "29/02/2024", ""}, "29/02/2024"},
+             {{"", "1.3.2030", ""}, "01/03/2030"},
+             {{"", "3", ""}, "03/01/2026"},
+             {{"", "2024-02-29", ""}, "15/01/2026"},
+             {{"", "01/01/1999", ""}, "15/01/2026"},
+             {{"", "31/02/2026", ""}, "15/01/2026"},
+             {{"", "31/04/2026", ""}, "15/01/2026"},
+             {{"", "29/02/2025", ""}, "15/01/2026"},
+             {{"", "30/4/26", ""}, "30/04/2026"},
+             {{"3", "31/02/2026", "1"}, "31/01/2026"},
+             {{"3", "28/02/2026", ""}, "28/02/2026"},
              // A part is typed: the day waits for a month that has it.
-             {"31/", "02", "", "28/02/2026"},
-             {"", "20", "/3", "20/03/2026"},
-             {"15", "99/99/2026", "/3", "15/03/2026"},
+             {{"31/", "02", ""}, "28/02/2026"},
+             {{"", "20", "/3"}, "20/03/2026"},
+             {{"15", "99/99/2026", "/3"}, "15/03/2026"},
          }) {
-        const QString name = QString("%1 %2 %3").arg(each.before, each.pasted, each.after);
         DateWindow window({2026, 1, 15});
-        Type(window.picker, each.before);
-        PasteWithKeys(window.picker, each.pasted);
-        Type(window.picker, each.after);
+        keys.On(window.picker);
         window.Leave();
-        EXPECT_EQ(window.picker.date().toString("dd/MM/yyyy"), each.shown) << name.toStdString();
+        EXPECT_EQ(window.picker.date().toString("dd/MM/yyyy"), shown) << keys.Name();
     }
 }
 
