@@ -3,6 +3,7 @@
 #include "base/CFileAccess.h"
 #include "base/Settings.h"
 #include "comm/CClsCommunication.h"
+#include "controls/AltChords.h"
 #include "data/CPbxDataManager.h"
 #include "data/PbxIdentity.h"
 #include "framework/CAppSettings.h"
@@ -41,6 +42,7 @@ struct Console::Services {
           comm(console.GetClock(), console.Ports(), usbFolder)
     {}
 
+    AltChordGuard altChords;
     CAppSettings settings;
     UserSettings user;
     ProgrammerCodes codes;

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+#include <string_view>
 #include <vector>
 
 namespace qvhr::test {
@@ -333,6 +334,31 @@ TEST_F(ConnectTest, TheLinkChosenByItsKeyTakesTheFocusSoThatSpaceKeepsIt)
             EXPECT_TRUE(chosen.isChecked()) << each.chosen;
             dialog.close();
         });
+    }
+}
+
+// The Alt key of a greyed or a hidden control does nothing: it is no letter of the programmer code.
+TEST_F(ConnectTest, TheAltKeyOfAControlThatCannotActTypesNoLetterOfTheCode)
+{
+    for (const auto& [mode, letters] : {std::pair{LogonMode::OpenFile, "C"}, std::pair{LogonMode::Normal, "RW"}}) {
+        Console& console = Start({.level = Level::None});
+        console.User().SetSystemDataPathName(console.Paths().defaultSystemDataPathName);
+        const auto result = RunLogon(
+            [&](CDlgLogon& dialog) {
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+                TypeInto(dialog, logon::Code, "setup516");
+                auto& code = Control<QLineEdit>(dialog, logon::Code);
+                for (const char letter : std::string_view(letters)) {
+                    const auto key = static_cast<Qt::Key>(letter);
+                    QTest::keyClick(&code, key, Qt::AltModifier);
+                    QTest::keyClick(&code, key, Qt::AltModifier | Qt::ShiftModifier);
+                }
+                EXPECT_EQ(code.text(), "setup516") << letters;
+                Click(dialog, OkButton);
+            },
+            mode);
+        EXPECT_EQ(result, DialogResult::Ok) << letters;
+        EXPECT_EQ(console.GetLevel(), Level::Installer);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "controls/grid/GridEditing.h"
 
+#include "controls/AltChords.h"
 #include "controls/grid/CGridControl.h"
 #include "controls/grid/GridModel.h"
 
@@ -7,15 +8,6 @@
 #include <QKeyEvent>
 
 namespace qvhr {
-
-namespace {
-
-bool IsMnemonic(const QKeyEvent& key)
-{
-    return (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier && key.key() < Qt::Key_Escape;
-}
-
-} // namespace
 
 bool IsFocusBorrowed(Qt::FocusReason reason)
 {
@@ -129,7 +121,7 @@ bool GridEditing::eventFilter(QObject*, QEvent* event)
             m_observer.focusLeft();
     } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
         const auto& key = *static_cast<QKeyEvent*>(event);
-        if (!EndsEdit(key) && !(IsMnemonic(key) && m_editor->KeepsMnemonics()))
+        if (!EndsEdit(key) && !(IsAltChord(key) && m_editor->KeepsMnemonics()))
             return false;
         event->accept();
         if (event->type() == QEvent::KeyPress && EndsEdit(key))
