@@ -12,6 +12,7 @@
 #include "framework/CScreenManager.h"
 #include "framework/CScreenRegistry.h"
 #include "framework/Console.h"
+#include "framework/FormUtilities.h"
 #include "framework/HelpLauncher.h"
 #include "framework/Messages.h"
 #include "framework/ScreenLayoutFile.h"
@@ -29,8 +30,6 @@
 #include <QSessionManager>
 #include <QShortcut>
 
-#include <algorithm>
-
 namespace qvhr {
 namespace {
 
@@ -40,17 +39,6 @@ constexpr QSize DefaultFrameSize(1024, 740);
 constexpr QMargins RoomForTitleBar(0, 32, 0, 8);
 constexpr int DefaultNavigationWidth = 165;
 constexpr auto EndSessionDelay = 1s;
-
-// A window that was left on a display that has since gone, or shrunk, comes back into view.
-QRect KeptOnDisplay(QRect window)
-{
-    const QScreen* display = QGuiApplication::screenAt(window.center());
-    const QRect room = (display ? display : QGuiApplication::primaryScreen())->availableGeometry();
-    window.setSize(window.size().boundedTo(room.size()));
-    window.moveTo(std::clamp(window.x(), room.left(), room.right() + 1 - window.width()),
-                  std::clamp(window.y(), room.top(), room.bottom() + 1 - window.height()));
-    return window;
-}
 
 } // namespace
 
@@ -108,7 +96,9 @@ void CMainFrame::ShowAfterLogon()
     const QRect room = screen()->availableGeometry() - RoomForTitleBar;
     QRect centred({}, DefaultFrameSize.boundedTo(room.size()));
     centred.moveCenter(room.center());
-    setGeometry(saved.normal.isValid() ? KeptOnDisplay(saved.normal) : centred);
+    // A window that was left on a display that has since gone or shrunk, or with its title bar past an edge, comes back
+    // wholly into view.
+    PlaceOnScreen(*this, saved.normal.isValid() ? saved.normal : centred);
     if (saved.show == ShowState::Maximised)
         showMaximized();
     else

@@ -189,5 +189,20 @@ TEST_F(FrameMenusTest, WindowAndBarsComeBackAsTheyWereLeft)
     EXPECT_TRUE(m_frame->screen()->geometry().contains(m_frame->geometry()));
 }
 
+// The desktop frames the window only once it is shown, and the frame's title bar is where the window is grabbed.
+TEST_F(FrameMenusTest, TheWindowComesBackWithItsTitleBarOnTheScreen)
+{
+    StartFrame();
+    const QRect room = m_frame->screen()->availableGeometry();
+    for (const QRect& left : {QRect(100, 0, 600, 400), QRect(-40, room.bottom() - 300, 600, 400),
+                              QRect(room.right() - 500, 10, 600, room.height())}) {
+        GetConsole().Layout().SaveWindowPlacement(FrameWindow::MainFrame, {ShowState::Normal, left});
+        StartFrame();
+        Settle();
+        EXPECT_GT(m_frame->geometry().top(), m_frame->frameGeometry().top());
+        EXPECT_TRUE(room.contains(m_frame->frameGeometry())) << left.x() << ',' << left.y();
+    }
+}
+
 } // namespace
 } // namespace qvhr::test

@@ -1,4 +1,5 @@
 #include "framework/CScreenCustomizeTable.h"
+#include "framework/FormUtilities.h"
 #include "framework/ScreenCatalog.h"
 #include "framework/ScreenLayoutFile.h"
 #include "framework/ScreenTable.h"
@@ -149,6 +150,25 @@ TEST_F(ScreenTablesTest, ADamagedLayoutReadsAsNone)
     EXPECT_FALSE(layout.LoadWindowPlacement(UCD).normal.isValid());
     for (const int grid : {1, 2, 3})
         EXPECT_EQ(layout.LoadGridColumnWidths(UCD, grid), GridColumns{});
+}
+
+// The frame is the desktop's, around the window's own rectangle: a title bar above, thin edges on the other sides.
+TEST_F(ScreenTablesTest, AWindowComesBackWithItsTitleBarAndFrameInTheRoom)
+{
+    const QRect room(0, 0, 1280, 900);
+    const QMargins frame(1, 20, 1, 5);
+    for (const auto& [left, kept] : {
+             std::pair{QRect(100, 0, 1024, 740), QRect(100, 20, 1024, 740)},   // title bar above the top
+             std::pair{QRect(100, 20, 1024, 740), QRect(100, 20, 1024, 740)},  // just inside
+             std::pair{QRect(-300, 500, 1024, 740), QRect(1, 155, 1024, 740)}, // past the left and the bottom
+             std::pair{QRect(900, -50, 1024, 740), QRect(255, 20, 1024, 740)}, // past the right and the top
+             std::pair{QRect(50, 50, 2000, 1000), QRect(1, 20, 1278, 875)},    // larger than the room
+         }) {
+        EXPECT_EQ(KeptInside(left, room, frame), kept) << left.x() << ',' << left.y();
+        EXPECT_TRUE(room.contains(KeptInside(left, room, frame) + frame));
+    }
+    // A window whose frame is drawn inside it, as a screen's in the main window, needs no margins.
+    EXPECT_EQ(KeptInside({-10, 880, 300, 200}, room), QRect(0, 700, 300, 200));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "framework/CScreenManager.h"
 #include "framework/CScreenRegistry.h"
 #include "framework/Console.h"
+#include "framework/FormUtilities.h"
 #include "framework/ScreenTable.h"
 #include "framework/ScreenTitles.h"
 #include "framework/screen/CViewFormBase.h"
@@ -12,7 +13,6 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 
-#include <algorithm>
 #include <utility>
 
 namespace qvhr {
@@ -53,12 +53,9 @@ void CChildFrame::ShowAt(QPoint cascade, bool isFirstScreen)
     show();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     // Alone a screen comes back where it was closed, as far as the area lets it.
-    QPoint position = cascade;
-    if (saved.normal.isValid()) {
-        const QSize slack = (mdiArea()->maximumViewportSize() - size).expandedTo({0, 0});
-        position = {std::clamp(saved.normal.x(), 0, slack.width()), std::clamp(saved.normal.y(), 0, slack.height())};
-    }
-    Place(position, size);
+    // Its own frame and title bar are inside its geometry.
+    const QRect area({}, mdiArea()->maximumViewportSize());
+    Place(saved.normal.isValid() ? KeptInside(saved.normal, area).topLeft() : cascade, size);
     if (saved.show == ShowState::NotSaved || saved.show == ShowState::Maximised)
         showMaximized();
 }
