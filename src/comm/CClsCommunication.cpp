@@ -62,6 +62,7 @@ VersionAnswer CClsCommunication::AnswerConnect()
     const Status status = TakeStatus();
     VersionAnswer answer = MakeVersionAnswer(status, IsAccessLevel(status), m_console->version);
     answer.refused = m_console->refused;
+    answer.lockFailure = m_console->lockFailure;
     return answer;
 }
 

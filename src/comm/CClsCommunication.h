@@ -19,6 +19,7 @@
 #include "comm/CommResult.h"
 #include "comm/SConnectInfo.h"
 #include "comm/SVersionInfo.h"
+#include "platform/SerialPorts.h"
 
 #include <QByteArrayList>
 #include <QString>
@@ -53,6 +54,8 @@ struct VersionAnswer {
     // The link was never opened. DemandConnect says so itself where it can without waiting; a port that is still
     // closing, or a data-set-ready line that stays off, shows only in the result.
     bool refused = false;
+    // A port that did not open because its lock file could not be written. The status stays PortNotOpened.
+    std::optional<PortLockFailure> lockFailure;
 };
 
 struct ShowAnswer {

@@ -1,6 +1,7 @@
 #include "connection/CTabPageEditProfileModem.h"
 
 #include "comm/CClsCommunication.h"
+#include "connection/ConnectDialog.h"
 #include "connection/FormControls.h"
 #include "connection/LineSettings.h"
 #include "controls/CButtonEX.h"
@@ -184,7 +185,7 @@ void CTabPageEditProfileModem::OnAnswerConnect()
     const VersionAnswer answer = m_console.Comm().AnswerConnect();
     if (answer.ok)
         return ShowInformation(m_console, m_texts.testPassed, text::ProgramName);
-    ShowWarning(m_console, answer.refused ? m_texts.testRefused : m_texts.testFailed,
+    ShowWarning(m_console, answer.refused ? RefusalText(m_console, answer, m_texts.testRefused) : m_texts.testFailed,
                 MessageCode::FromStatus(answer.status, answer.refused ? m_texts.refusedPlace : m_texts.failedPlace),
                 text::ProgramName);
 }

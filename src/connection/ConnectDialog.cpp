@@ -59,6 +59,13 @@ void ConnectDialog::Disconnect()
     m_console.SetWorkState(m_outcomes.stateAfterDisconnect);
 }
 
+Wording RefusalText(const Console& console, const VersionAnswer& answer, const Wording& usual)
+{
+    if (answer.lockFailure)
+        return console.Format(text::PortLockNotWritten, answer.lockFailure->lockFile, answer.lockFailure->reason);
+    return usual;
+}
+
 void ConnectDialog::OnEnded(DialogResult)
 {
     // Not before the dialog has gone: the new state can start the quick setup or go on with a software install.
@@ -93,10 +100,11 @@ void ConnectDialog::OnAnswerConnect()
         info.password = std::exchange(m_otherPassword, {});
         return Request(info);
     }
-    if (answer.refused && !m_reconnecting) {
-        ShowError(m_console, m_info.linkKind == LinkKind::Usb ? text::UsbNotOpened : text::PortNotOpened,
-                  MessageCode::FromStatus(m_status, m_outcomes.refusedPlace), text::ProgramName);
-    }
+    if (answer.refused && !m_reconnecting)
+        ShowError(
+            m_console,
+            RefusalText(m_console, answer, m_info.linkKind == LinkKind::Usb ? text::UsbNotOpened : text::PortNotOpened),
+            MessageCode::FromStatus(m_status, m_outcomes.refusedPlace), text::ProgramName);
     const bool acceptable = !answer.refused && IsAcceptable(answer.version);
     // Only now: the main window heeds no lost line before the console is connected.
     m_console.Comm().CommWinHandleClear();

@@ -5,11 +5,16 @@
 #include "comm/SConnectInfo.h"
 #include "comm/Status.h"
 #include "framework/DialogBase.h"
+#include "framework/Messages.h"
 
 namespace qvhr {
 
 class ConnectPanel;
 struct SVersionInfo;
+struct VersionAnswer;
+
+// Why a link was not opened: the port's lock file where that could not be written, else the usual text.
+Wording RefusalText(const Console& console, const VersionAnswer& answer, const Wording& usual);
 
 class ConnectDialog : public DialogBase
 {

@@ -43,11 +43,24 @@ public:
     // The name only selects from the list; it never becomes part of a path.
     std::unique_ptr<SerialPort> Open(const QString& name, SerialListener& listener) override
     {
+        const std::optional<QString> device = DevicePathOf(name);
+        return device ? SystemSerialPort::Open(*device, listener) : nullptr;
+    }
+
+    std::optional<PortLockFailure> LockFailureOf(const QString& name) const override
+    {
+        const std::optional<QString> device = DevicePathOf(name);
+        return device ? SystemSerialPort::LockFailureOf(*device) : std::nullopt;
+    }
+
+private:
+    static std::optional<QString> DevicePathOf(const QString& name)
+    {
         for (const NamedPort& port : ListPorts()) {
             if (port.name.compare(name, Qt::CaseInsensitive) == 0)
-                return SystemSerialPort::Open(port.devicePath, listener);
+                return port.devicePath;
         }
-        return nullptr;
+        return std::nullopt;
     }
 };
 

@@ -6,8 +6,17 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace qvhr {
+
+// Programs keep each other off a port by a lock file, and this one could not be written.
+struct PortLockFailure {
+    QString lockFile;
+    QString reason; // in the system's words, as "File too large"
+
+    bool operator==(const PortLockFailure&) const = default;
+};
 
 class SerialPorts
 {
@@ -24,6 +33,8 @@ public:
 
     // Null when the name is not on the list, or the port is in use or is no serial device.
     virtual std::unique_ptr<SerialPort> Open(const QString& name, SerialListener& listener) = 0;
+    // Asked when the port of that name did not open: whether it was because its lock file could not be written.
+    virtual std::optional<PortLockFailure> LockFailureOf(const QString& name) const = 0;
 };
 
 } // namespace qvhr

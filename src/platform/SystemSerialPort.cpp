@@ -2,11 +2,17 @@
 
 #include "platform/Mailbox.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QSerialPort>
 #include <QTimer>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace qvhr {
 
@@ -55,7 +61,40 @@ int BytesInDriver(const QSerialPort& port)
     return ioctl(port.handle(), TIOCOUTQ, &count) == 0 ? count : 0;
 }
 
+// The lock file that the serial port library takes for a device: "LCK.." and the device's name under /dev, in the
+// first of its lock folders that can hold it. Where none can, the first is named.
+QString LockFileOf(const QString& devicePath)
+{
+    QString name = devicePath.startsWith("/dev/") ? devicePath.mid(5) : devicePath;
+    name = "LCK.." + name.replace('/', '_');
+    const QStringList folders{"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", QDir::tempPath()};
+    for (const QString& folder : folders) {
+        const QFileInfo info(folder);
+        const QString path = folder + '/' + name;
+        if (info.isReadable() && (QFile::exists(path) || info.isWritable()))
+            return path;
+    }
+    return folders.front() + '/' + name;
+}
+
 } // namespace
+
+std::optional<PortLockFailure> SystemSerialPort::LockFailureOf(const QString& devicePath)
+{
+    const QString path = LockFileOf(devicePath);
+    // A lock file that is there belongs to a program that uses the port.
+    const QByteArray file = QFile::encodeName(path);
+    const int handle = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (const int error = errno; handle < 0)
+        return error == EEXIST ? std::nullopt : std::optional(PortLockFailure{path, qt_error_string(error)});
+    const QByteArray content = QByteArray::number(::getpid()) + '\n';
+    errno = 0;
+    const bool written = ::write(handle, content.constData(), content.size()) == content.size();
+    const int error = errno != 0 ? errno : ENOSPC;
+    ::close(handle);
+    ::unlink(file.constData());
+    return written ? std::nullopt : std::optional(PortLockFailure{path, qt_error_string(error)});
+}
 
 std::unique_ptr<SerialPort> SystemSerialPort::Open(const QString& devicePath, SerialListener& listener)
 {

@@ -1,7 +1,7 @@
 // A real port, served by a thread of its own.
 #pragma once
 
-#include "platform/SerialPort.h"
+#include "platform/SerialPorts.h"
 
 #include <functional>
 #include <future>
@@ -20,6 +20,8 @@ class SystemSerialPort : public SerialPort
 public:
     // Null when the device does not open as a serial port.
     static std::unique_ptr<SerialPort> Open(const QString& devicePath, SerialListener& listener);
+    // Whether the port's lock file could not be written, tried as the serial port library writes it.
+    static std::optional<PortLockFailure> LockFailureOf(const QString& devicePath);
 
     ~SystemSerialPort() override;
 

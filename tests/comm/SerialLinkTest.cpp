@@ -1,6 +1,7 @@
 // Opening, losing and closing a direct serial link.
 #include "platform/SettingsStore.h"
 #include "tests/comm/support/CommFixture.h"
+#include "tests/platform/support/FileSizeLimit.h"
 #include "tests/simulator/PseudoTerminal.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/Wait.h"
@@ -215,6 +216,30 @@ TEST_F(SerialLink, WorksThroughARealPort)
     Comm().DemandDisConnect(true);
     m_comm.reset();
     EXPECT_TRUE(WaitUntil([&] { return m_pbx.Record().Steps().back() == Step::Disconnect; }));
+}
+
+// Programs keep each other off a port by a lock file. One that cannot be written refuses the port as before, and says
+// why; the trial leaves no lock file behind.
+TEST_F(SerialLink, APortWhoseLockCannotBeWrittenIsRefusedWithTheCause)
+{
+    PseudoTerminal terminal(m_pbx, {.link = HomePath("pbx").toStdString()});
+    ASSERT_TRUE(SettingsStore(SettingsScope::Machine).Write({{"SerialPorts", "COM1", HomePath("pbx")}}));
+    m_comm = std::make_unique<CClsCommunication>(m_clock, SerialPorts::System());
+    {
+        const FileSizeLimit limit(0);
+        EXPECT_FALSE(Comm().DemandConnect(Requester(), SerialConnectInfo()));
+    }
+    const VersionAnswer answer = Comm().AnswerConnect();
+    EXPECT_EQ(answer.status, Status::PortNotOpened);
+    EXPECT_TRUE(answer.refused);
+    ASSERT_TRUE(answer.lockFailure);
+    EXPECT_THAT(answer.lockFailure->lockFile.toStdString(),
+                testing::EndsWith("/LCK.." + HomePath("pbx").replace('/', '_').toStdString()));
+    EXPECT_EQ(answer.lockFailure->reason, qt_error_string(EFBIG));
+    EXPECT_FALSE(QFile::exists(answer.lockFailure->lockFile));
+
+    Connect();
+    EXPECT_FALSE(Comm().AnswerConnect().lockFailure);
 }
 
 } // namespace

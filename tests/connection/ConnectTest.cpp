@@ -10,6 +10,7 @@
 #include "data/CProfileStore.h"
 #include "data/Items.h"
 #include "data/PbxIdentity.h"
+#include "framework/CDlgMessageDialog.h"
 #include "framework/CScreenRegistry.h"
 #include "framework/UserSettings.h"
 #include "tests/connection/support/ConnectFormControls.h"
@@ -396,6 +397,31 @@ TEST_F(ConnectTest, ReconnectsSilentlyWithThePasswordThatThePbxNowHas)
     console.User().SetInstallMode(InstallMode::Restore);
     EXPECT_EQ(RunHidden(ConnectPhase::Reconnect), DialogResult::Ok);
     EXPECT_EQ(console.GetConnectInfo().password.Text(), "24680");
+}
+
+// A port refused because its lock file could not be written keeps its code, and the message names the cause.
+TEST_F(ConnectTest, APortWhoseLockCannotBeWrittenSaysSo)
+{
+    SaveLastLogonChoices(Start({.level = Level::None}).Paths().lastCommPathName, {.connect = true});
+    Line().Change([](auto& line) {
+        line.opens = false;
+        line.lockFailure = PortLockFailure{"/var/lock/LCK..pts_5", "No space left on device"};
+    });
+    QString shown;
+    RunLogon([&](CDlgLogon& dialog) {
+        ExpectDialog<CDlgMessageDialog>([&](CDlgMessageDialog& message) {
+            shown = message.GetMessageText();
+            message.EndDialog(DialogResult::Ok);
+        });
+        TypeInto(dialog, logon::Code, "setup516");
+        ConnectWith(dialog);
+        ASSERT_TRUE(WaitUntil([&] { return AllDialogsCame(); }));
+        Line().Change([](auto& line) { line.opens = true; });
+        ConnectWith(dialog);
+    });
+    EXPECT_THAT(shown.toStdString(), testing::HasSubstr("/var/lock/LCK..pts_5 could not be written: No space left on"));
+    EXPECT_THAT(shown.toStdString(), testing::EndsWith("(00CB3502H)"));
+    EXPECT_TRUE(GetConsole().IsConnected());
 }
 
 TEST_F(ConnectTest, AFailedReconnectKeepsItsStatus)

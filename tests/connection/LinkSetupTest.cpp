@@ -4,6 +4,7 @@
 #include "connection/CDlgSetupRs232cInfo.h"
 #include "connection/LastLogonChoices.h"
 #include "connection/LineSettings.h"
+#include "framework/CDlgMessageDialog.h"
 #include "tests/connection/support/ConnectFormControls.h"
 #include "tests/connection/support/ConnectedFixture.h"
 #include "tests/support/Presentable.h"
@@ -133,6 +134,19 @@ TEST_F(LinkSetupTest, TheModemTestInitialisesWithoutDialling)
     Click(dialog, link_form::Custom);
     ExpectMessage("00D74501");
     test();
+
+    Click(dialog, link_form::Default);
+    Line().Change([](auto& line) {
+        line.opens = false;
+        line.lockFailure = PortLockFailure{"/tmp/LCK..pts_5", "File too large"};
+    });
+    QString shown;
+    ExpectDialog<CDlgMessageDialog>([&](CDlgMessageDialog& message) {
+        shown = message.GetMessageText();
+        message.EndDialog(DialogResult::Ok);
+    });
+    test();
+    EXPECT_TRUE(shown.contains("/tmp/LCK..pts_5 could not be written: File too large")) << qPrintable(shown);
 }
 
 TEST_F(LinkSetupTest, Gallery)

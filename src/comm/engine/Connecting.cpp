@@ -38,6 +38,7 @@ bool CClsCommunication::DemandConnect(CommRecipient requester, SConnectInfo info
     console.failureReported = false;
     console.version = {};
     console.refused = true;
+    console.lockFailure.reset();
 
     const bool modemIsReady = console.linkState == LinkState::ModemReady && !console.busy && !withoutDialling &&
                               IsSameModem(info, console.connectInfo);
@@ -51,8 +52,10 @@ bool CClsCommunication::DemandConnect(CommRecipient requester, SConnectInfo info
         // While an earlier link is still open or closing, the receive thread opens the device after that close.
         if (console.device.expired())
             console.status = device->Open();
-        if (console.status != Status::Ok)
+        if (console.status != Status::Ok) {
+            console.lockFailure = device->LockFailure();
             return false;
+        }
         console.device = device;
     }
 
@@ -102,7 +105,7 @@ Outcome CClsCommunication::DeviceOpen(std::shared_ptr<CClsDevice> device, bool w
     if (opened == Status::Ok)
         opened = device->AwaitPeer();
     if (opened != Status::Ok)
-        return {.status = opened, .refused = true};
+        return {.status = opened, .refused = true, .lockFailure = device->LockFailure()};
     m_link->device = std::move(device);
 
     const LinkKind kind = m_link->device->Kind();

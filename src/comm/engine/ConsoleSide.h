@@ -6,11 +6,13 @@
 #include "comm/SConnectInfo.h"
 #include "comm/SVersionInfo.h"
 #include "platform/Mailbox.h"
+#include "platform/SerialPorts.h"
 
 #include <QByteArrayList>
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace qvhr {
 
@@ -29,6 +31,7 @@ struct Outcome {
     std::optional<SVersionInfo> version;
     QByteArray data;
     bool refused = false; // a connect whose device did not open
+    std::optional<PortLockFailure> lockFailure;
 };
 
 struct ConsoleSide {
@@ -45,7 +48,8 @@ struct ConsoleSide {
     bool failureReported = false;
     CommMessage message = CommMessage::Connect;
     Status status = Status::Ok;
-    bool refused = false; // the last connect, unless an exchange has ended since
+    bool refused = false;                       // the last connect, unless an exchange has ended since
+    std::optional<PortLockFailure> lockFailure; // why the port of the last connect did not open
 
     SVersionInfo version;
     std::map<int, QByteArrayList> showBlocks; // by the index of their first line

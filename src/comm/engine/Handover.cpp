@@ -72,6 +72,7 @@ void CClsCommunication::Finish(const Outcome& outcome)
         m_console->version = outcome.version.value_or(m_console->version);
         m_console->data = outcome.data;
         m_console->refused = outcome.refused;
+        m_console->lockFailure = outcome.lockFailure;
         Report({.message = m_console->message, .firstLine = outcome.firstLine}, outcome.status);
     });
 }

@@ -3,8 +3,10 @@
 
 #include "comm/SConnectInfo.h"
 #include "comm/Status.h"
+#include "platform/SerialPorts.h"
 
 #include <atomic>
+#include <optional>
 
 namespace qvhr {
 
@@ -19,6 +21,8 @@ public:
     // After the open: gives the other end a moment to show itself, and closes the device when it does not.
     virtual Status AwaitPeer() { return Status::Ok; }
     virtual bool IsOpen() const = 0;
+    // After an open that failed: whether the port's lock file could not be written.
+    virtual std::optional<PortLockFailure> LockFailure() const { return std::nullopt; }
     virtual Status Write(const QByteArray& bytes) = 0;
 
     // Lets out what was written, then closes. Does nothing when the device is not open.

@@ -51,6 +51,7 @@ QString CClsSerialDevice::PortNameOf(const SConnectInfo& info)
 Status CClsSerialDevice::Open()
 {
     m_port = m_ports.Open(PortNameOf(m_info), *this);
+    m_lockFailure = m_port ? std::nullopt : m_ports.LockFailureOf(PortNameOf(m_info));
     const Status status = m_port ? Prepare() : Status::PortNotOpened;
     if (status != Status::Ok)
         m_port.reset();

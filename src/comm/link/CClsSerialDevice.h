@@ -25,6 +25,7 @@ public:
     Status Open() override;
     Status AwaitPeer() override;
     bool IsOpen() const override { return m_port != nullptr; }
+    std::optional<PortLockFailure> LockFailure() const override { return m_lockFailure; }
     Status Write(const QByteArray& bytes) override;
     void Close() override;
     bool WaitUntilReady() override;
@@ -42,6 +43,7 @@ private:
     CClsRecvThread& m_receiver;
     CClsLogoutThread& m_log;
     std::unique_ptr<SerialPort> m_port;
+    std::optional<PortLockFailure> m_lockFailure;
 };
 
 } // namespace qvhr

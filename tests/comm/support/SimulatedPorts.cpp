@@ -87,6 +87,12 @@ std::unique_ptr<SerialPort> SimulatedPorts::Open(const QString& name, SerialList
     return std::make_unique<Port>(*this);
 }
 
+std::optional<PortLockFailure> SimulatedPorts::LockFailureOf(const QString&) const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_line.opens ? std::nullopt : m_line.lockFailure;
+}
+
 SimulatedPorts::Line SimulatedPorts::State() const
 {
     const std::lock_guard lock(m_mutex);

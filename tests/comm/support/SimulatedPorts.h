@@ -27,6 +27,7 @@ public:
     struct Line {
         QStringList names{"COM1"};
         bool opens = true;
+        std::optional<PortLockFailure> lockFailure; // why it does not open, when it does not
         bool takesSettings = true;
         bool takesWrites = true;
         bool dataSetReady = true;
@@ -43,6 +44,7 @@ public:
 
     QStringList Names() const override;
     std::unique_ptr<SerialPort> Open(const QString& name, SerialListener& listener) override;
+    std::optional<PortLockFailure> LockFailureOf(const QString& name) const override;
 
     Line State() const;
     void Change(const std::function<void(Line&)>& change);

@@ -29,6 +29,7 @@ enum {
     PhoneNumber = 1101,
     Comment = 1102,
     Port = 1172,
+    Default = 1295,
     Custom = 1296,
 };
 }
