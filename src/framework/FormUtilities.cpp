@@ -95,7 +95,7 @@ void CentreOver(QWidget& window, const QWidget& owner)
     window.move(std::max(place.left(), display.left()), std::max(place.top(), display.top()));
 }
 
-QRect KeptInside(QRect window, const QRect& room, const QMargins& frame)
+QRect KeptInside(const QRect& window, const QRect& room, const QMargins& frame)
 {
     QRect outer = window + frame;
     outer.setSize(outer.size().boundedTo(room.size()));

@@ -13,7 +13,7 @@ void CentreOver(QWidget& window, const QWidget& owner);
 
 // A window's place moved, and shrunk where it must, so that together with a frame of those margins it lies wholly in
 // the room: the title bar can always be grabbed.
-QRect KeptInside(QRect window, const QRect& room, const QMargins& frame = {});
+QRect KeptInside(const QRect& window, const QRect& room, const QMargins& frame = {});
 
 // Puts a top-level window, with its frame, on the screen that holds most of it, or on the main screen. The frame is
 // the desktop's and known only once the window is shown: until then a common frame is taken, and when the desktop
