@@ -22,6 +22,7 @@
 #include "texts/Common.h"
 #include "texts/Shell.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -133,13 +134,20 @@ void CMainFrame::CloseWhenNoDialogIsLeft()
 {
     if (!m_ending || m_console.Registry().HasOpenDialogs())
         return;
-    if (isVisible())
-        close();
+    // A window that waits for the line to go down closes, and ends the console, by itself.
+    if (isVisible() && !close())
+        return;
     QCoreApplication::quit();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    if (m_link == Link::ClosingDown) {
+        event->ignore();
+        return;
+    }
+    if (m_link == Link::Down)
+        return;
     if (!m_exitConfirmed && !ConfirmExit()) {
         event->ignore();
         RebuildMenus();
@@ -151,6 +159,33 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     if (wasConnected)
         m_console.Comm().DemandDisConnect(true);
     SaveLayout();
+    if (CloseWhenLinkIsDown(wasConnected))
+        event->ignore();
+    else
+        m_link = Link::Down;
+}
+
+// Ended at once, the console would leave a modem off the hook: its hang-up takes about two seconds, through which
+// the window stays and says so. A Disconnect just before may still be under way, too.
+bool CMainFrame::CloseWhenLinkIsDown(bool wasConnected)
+{
+    const bool waits = m_console.Comm().CommNotifyWhenClosed({this, [this, wasConnected](const CommResult&) {
+                                                                  if (wasConnected)
+                                                                      QApplication::restoreOverrideCursor();
+                                                                  m_link = Link::Down;
+                                                                  close();
+                                                                  if (m_ending)
+                                                                      QCoreApplication::quit();
+                                                              }});
+    if (!waits)
+        return false;
+    m_link = Link::ClosingDown;
+    if (wasConnected) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        setEnabled(false);
+        statusBar()->showMessage(m_console.GetText(text::StatusEndingLink));
+    }
+    return true;
 }
 
 void CMainFrame::BindCommands()

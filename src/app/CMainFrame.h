@@ -58,6 +58,7 @@ private:
     bool ConfirmExit();
     void CloseWhenNoDialogIsLeft();
     void SaveLayout();
+    bool CloseWhenLinkIsDown(bool wasConnected);
 
     Console& m_console;
     CommandSet m_commands;
@@ -73,7 +74,8 @@ private:
     CSbxSizeDialogBar* m_navigationBar;
     std::unique_ptr<CDlgProgramList> m_programList; // Made when it is first asked for.
     bool m_exitConfirmed = false;
-    bool m_ending = false; // without questions
+    bool m_ending = false;                                                 // without questions
+    enum class Link { Unknown, ClosingDown, Down } m_link = Link::Unknown; // at the close
 };
 
 } // namespace qvhr

@@ -37,12 +37,11 @@ void CClsCommunication::CommunicationInit(Clock& clock, SerialPorts& ports, cons
     m_link = std::make_unique<LinkSide>(clock, ports, usbFolder, GetCommRegData(), [this] { ServeIdleLink(); });
 }
 
-// What is under way runs to its end without waiting, so a DisConnect frame still goes out and the log is whole.
+// What is under way is abandoned, and a link that is still up goes down as Disconnect takes it down, to the end: a
+// modem that was left off the hook would hold the PBX's line. The receive thread does what it was given before it ends.
 void CClsCommunication::CommunicationEnd()
 {
-    m_link->shuttingDown = true;
-    AbandonExchange();
-    m_link->pauses->Interrupt();
+    DemandDisConnect(true);
     RunOnLink([this] { CloseDevice(); });
     m_link->receiver.Stop();
 }
@@ -72,7 +71,20 @@ void CClsCommunication::DemandDisConnect(bool sendFrame)
     if (m_console->linkState != LinkState::LoggedIn && !m_console->busy)
         return;
     AbandonExchange();
-    RunOnLink([this, withFrame = sendFrame && m_console->status < Status::Failed] { CommErrDisconnect(withFrame); });
+    // Before the PBX has taken the password it has not logged the console in, and has nothing to hear.
+    RunOnLink([this, withFrame = sendFrame && m_console->status < Status::Failed] {
+        CommErrDisconnect(withFrame && m_link->passwordAccepted);
+    });
+}
+
+// The receive thread takes its jobs in turn, so this one runs once the hang-up before it has ended.
+bool CClsCommunication::CommNotifyWhenClosed(CommRecipient recipient)
+{
+    if (m_console->device.expired())
+        return false;
+    RunOnLink(
+        [this, recipient = std::move(recipient)] { m_console->mailbox.Post([recipient] { recipient.Deliver({}); }); });
+    return true;
 }
 
 bool CClsCommunication::DemandVersion(CommRecipient requester)

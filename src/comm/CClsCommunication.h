@@ -87,8 +87,12 @@ public:
     bool DemandConnect(CommRecipient requester, SConnectInfo info, bool withoutDialling = false);
     VersionAnswer AnswerConnect();
 
-    // Abandons a running exchange. Reports nothing.
+    // Abandons a running exchange, and takes the link down: the farewell frame when the PBX has logged the console in
+    // and `sendFrame` is set, then on a modem the escape after a second's silence and the hang-up. Reports nothing.
     void DemandDisConnect(bool sendFrame);
+    // After DemandDisConnect: tells `recipient` once the line is down and the port let go, and returns true. Returns
+    // false, and tells nothing, when no port is open.
+    bool CommNotifyWhenClosed(CommRecipient recipient);
 
     bool DemandVersion(CommRecipient requester);
     VersionAnswer AnswerVersion();
@@ -159,10 +163,11 @@ private:
     Outcome DeviceOpen(std::shared_ptr<CClsDevice> device, bool withoutDialling);
     Outcome ConncetionModem(bool withoutDialling, bool modemIsReady);
     Outcome LogIn();
+    bool PauseUnlessAbandoned(Milliseconds length);
     Outcome ReadVersion(SVersionInfo version);
     Outcome FailLogIn(Command step, Status status, const SVersionInfo& version);
     void CommErrDisconnect(bool sendFrame);
-    void CommDiscconectDevice();
+    void CommDiscconectDevice(bool lineIsQuiet = false);
     void CloseDevice();
 
     // The exchanges of several frames, and the PBX's own: engine/Streams.cpp.
@@ -202,7 +207,7 @@ private:
     bool CommSendAliveCheck();
     bool CommSendLengthErr(FrameType damaged);
     bool CommSendChkSamErr(FrameType damaged);
-    void CommSendDisConnect();
+    bool CommSendDisConnect();
 
     // Waiting for answers, with time-outs, error frames and retries: engine/Answers.cpp.
     bool Transmit(Command command, const QByteArray& bytes);

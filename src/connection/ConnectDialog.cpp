@@ -66,6 +66,15 @@ Wording RefusalText(const Console& console, const VersionAnswer& answer, const W
     return usual;
 }
 
+// Ended while the PBX keeps it waiting, the console gives the attempt up at once: a PBX that does not answer would
+// hold it through every retry.
+bool ConnectDialog::BreakOff()
+{
+    m_console.Comm().DemandDisConnect(true);
+    m_console.SetConnectionMode(ConnectionMode::None);
+    return true;
+}
+
 void ConnectDialog::OnEnded(DialogResult)
 {
     // Not before the dialog has gone: the new state can start the quick setup or go on with a software install.

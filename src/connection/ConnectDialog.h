@@ -45,6 +45,7 @@ protected:
     void Disconnect();
 
     void OnEnded(DialogResult result) override;
+    bool BreakOff() override;
 
     ConnectPanel* m_panel = nullptr;
 

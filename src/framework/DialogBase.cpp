@@ -123,6 +123,8 @@ void DialogBase::EndAfter(const DataOutcome& outcome, std::uint16_t place)
 
 void DialogBase::RequestClose()
 {
+    if (m_busy && BreakOff())
+        SetBusy(false);
     m_closeRequested = m_busy;
     if (!m_busy && !m_result)
         OnCloseRequest();

@@ -37,7 +37,7 @@ public:
     ErrorPair GetResult() const { return m_error; }
 
     void SetDialogId(DialogId id) { m_id = id; }
-    // A request to close from outside. A busy dialog gets it when it is no longer busy.
+    // A request to close from outside. A busy dialog gets it when it is no longer busy, unless it can break off.
     void RequestClose();
 
     // While a request to the PBX runs: the wait cursor shows, and keys, the mouse and the close box do nothing.
@@ -57,6 +57,8 @@ protected:
     // Also Escape and the close box. An override that does not end the dialog keeps it open.
     virtual void OnCancel() { EndDialog(DialogResult::Cancel); }
     virtual void OnCloseRequest() { OnCancel(); }
+    // Asked to close while busy: a dialog whose work can be given up at once gives it up and returns true.
+    virtual bool BreakOff() { return false; }
 
     bool HasEnded() const { return m_result.has_value(); }
     void EndWithError(ErrorPair error);

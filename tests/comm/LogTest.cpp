@@ -100,9 +100,9 @@ TEST_F(Log, RollsOverWithoutLosingWhatWasWrittenInTheSameSecond)
     m_clock.Advance(std::chrono::seconds(1));
     ASSERT_TRUE(Comm().DemandModelSetting(Requester(), 0));
     Finish();
-    m_comm.reset();
+    m_comm.reset(); // says goodbye to the PBX
     EXPECT_EQ(Records().size(), 9U);
-    EXPECT_EQ(Records("20240305090703.bry").size(), 3U);
+    EXPECT_EQ(Records("20240305090703.bry").size(), 4U);
 }
 
 TEST_F(Log, AFullDiskLeavesNoPieceOfARecord)

@@ -36,6 +36,27 @@ TEST_F(ModemLink, DialsLogsInAndHangsUpWithoutAWord)
     EXPECT_THAT(m_mainWindowResults, IsEmpty());
 }
 
+// However the console ends, the modem is put on hook: an escape that it can tell from data, and then ATH0.
+TEST_F(ModemLink, EndOfTheObjectHangsUpAsDisconnectDoes)
+{
+    Connect(m_info);
+    m_comm.reset();
+    EXPECT_THAT(m_pbx.ModemCommands(), ElementsAre("AT&F", "ATDT5550100", "+++", "ATH0"));
+    EXPECT_EQ(m_pbx.Record().Steps().back(), Step::Disconnect);
+    EXPECT_THAT(m_clock.TakeHistory(WaitKind::Pause), ElementsAre(1000, 30, 30, 1000)) << "farewell, guard, close";
+    EXPECT_FALSE(m_ports.State().isOpen);
+
+    // Without a farewell the escape still waits for a quiet line.
+    Connect(m_info);
+    m_pbx.Inject({.kind = FaultKind::Silence});
+    ASSERT_TRUE(Comm().DemandBootVersion(Requester()));
+    WaitForTimer();
+    Comm().DemandDisConnect(false);
+    WaitUntilClosed();
+    EXPECT_THAT(m_clock.TakeHistory(WaitKind::Pause), ElementsAre(30, 1000, 30, 30, 1000));
+    EXPECT_EQ(m_pbx.ModemCommands().back(), "ATH0");
+}
+
 TEST_F(ModemLink, OnlyAResultLineOrTheTimeOutDecides)
 {
     struct Case {

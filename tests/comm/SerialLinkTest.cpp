@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace qvhr::test {
 namespace {
 
@@ -114,6 +116,24 @@ TEST_F(SerialLink, FailedLogInClosesTheLinkAndSaysGoodbyeOnlyToAPbxThatRefused)
     EXPECT_EQ(m_results.size(), std::size(cases));
 }
 
+// A console that is ended while the PBX keeps it waiting lets go at once, and says goodbye only once it was let in.
+TEST_F(SerialLink, DisconnectEndsAConnectAtOnceInEveryPhase)
+{
+    for (const auto& [step, goodbye] :
+         {std::pair{Step::Greeting, false}, {Step::Password, false}, {Step::Version, true}}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        m_pbx.Inject({.kind = FaultKind::Silence, .step = step, .times = Always});
+        ASSERT_TRUE(Comm().DemandConnect(Requester(), SerialConnectInfo()));
+        WaitForTimer();
+        Comm().DemandDisConnect(true);
+        WaitUntilClosed(); // no time-out has run out
+        EXPECT_EQ(TakeWrites().back() == DisConnectFrame, goodbye);
+        m_pbx.ClearFaults();
+    }
+    Settle();
+    EXPECT_THAT(m_results, IsEmpty());
+}
+
 TEST_F(SerialLink, DisconnectDoesNotWaitButTheNextConnectDoes)
 {
     Connect();
@@ -138,7 +158,7 @@ TEST_F(SerialLink, DisconnectDoesNotWaitButTheNextConnectDoes)
     EXPECT_THAT(m_mainWindowResults, IsEmpty());
 }
 
-TEST_F(SerialLink, DisconnectAbandonsAnExchangeAndOutlivesTheObject)
+TEST_F(SerialLink, DisconnectAbandonsAnExchangeAndTheObjectWaitsForIt)
 {
     Connect();
     m_pbx.Inject({.kind = FaultKind::Silence});
@@ -146,7 +166,13 @@ TEST_F(SerialLink, DisconnectAbandonsAnExchangeAndOutlivesTheObject)
     WaitForTimer();
     m_clock.HoldPauses(true);
     Comm().DemandDisConnect(true);
+    std::thread farewellPause([this] {
+        while (m_clock.Pending(WaitKind::Pause) == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        m_clock.HoldPauses(false);
+    });
     m_comm.reset();
+    farewellPause.join();
     Settle();
     EXPECT_THAT(TakeWrites(), ElementsAre("05 03 03 00 F4", DisConnectFrame));
     EXPECT_TRUE(m_ports.State().drained);

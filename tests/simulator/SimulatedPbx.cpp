@@ -88,7 +88,10 @@ PbxOutput SimulatedPbx::Receive(std::span<const std::uint8_t> bytes)
     const std::scoped_lock lock(m_mutex);
     m_record.bytesReceived += bytes.size();
     const auto& modem = m_firmware.settings.modem;
+    const std::size_t commandsBefore = m_modem.Commands().size();
     if (modem && !m_modem.Receive(bytes, *modem, m_output)) {
+        const std::vector<std::string>& commands = m_modem.Commands();
+        m_record.modemCommands.insert(m_record.modemCommands.end(), commands.begin() + commandsBefore, commands.end());
         if (!m_modem.HasCarrier())
             EndSession();
         return TakeOutput();

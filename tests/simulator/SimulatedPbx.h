@@ -14,6 +14,7 @@ namespace qvhr::test {
 // Everything that has crossed the line since the record was cleared.
 struct PbxRecord {
     std::vector<ReceivedFrame> frames;
+    std::vector<std::string> modemCommands; // "+++" for the escape
     std::size_t bytesReceived = 0;
     std::size_t bytesSent = 0;
     int framesSent = 0;

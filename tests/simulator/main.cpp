@@ -2,6 +2,7 @@
 #include "tests/simulator/FactoryValues.h"
 #include "tests/simulator/PseudoTerminal.h"
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iomanip>
@@ -16,7 +17,8 @@ Prints the path of its terminal and serves it until it is interrupted.
 
   --link PATH       keep a symbolic link to the terminal there
   --log FILE        append every get and set command received, one to a line
-  --frames FILE     append every frame received, in hexadecimal, one to a line
+  --frames FILE     append every frame received, in hexadecimal, and every modem
+                    command, one to a line after the time in milliseconds
   --model N         area model, 0 to 26
   --type N          PBX type, 0 to 2
   --password TEXT   system password in place of the default
@@ -68,18 +70,26 @@ Options ParseOptions(const std::vector<std::string>& arguments)
     return options;
 }
 
+// Since the epoch, so that a script can set its own times beside them.
+long long Milliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 void Log(const PbxRecord& record, std::ostream& log, std::ostream& frames)
 {
     for (const Step step : {Step::Show, Step::Edit}) {
         for (const std::string& command : record.Commands(step))
             log << command << std::endl;
     }
+    const long long now = Milliseconds();
+    for (const std::string& command : record.modemCommands)
+        frames << std::dec << now << ' ' << command << std::endl;
     for (const ReceivedFrame& frame : record.frames) {
-        const char* separator = "";
-        for (const std::uint8_t byte : frame.bytes) {
-            frames << separator << std::hex << std::uppercase << std::setw(2) << std::setfill('0') << int{byte};
-            separator = " ";
-        }
+        frames << std::dec << now;
+        for (const std::uint8_t byte : frame.bytes)
+            frames << ' ' << std::hex << std::uppercase << std::setw(2) << std::setfill('0') << int{byte};
         frames << std::endl;
     }
 }

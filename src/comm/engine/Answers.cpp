@@ -90,7 +90,7 @@ Reply CClsCommunication::AwaitReply(const Request& request, Milliseconds limit, 
     CommTimmerThreadStart(limit);
     std::optional<Reply> reply;
     while (!reply) {
-        if (m_link->shuttingDown || (IsAbandoned() && !IsClosingCommand(request.command))) {
+        if (IsAbandoned() && !IsClosingCommand(request.command)) {
             reply = {Status::Failed};
         } else if (const std::optional<Packet> packet = TakePacket()) {
             if (const std::optional<Status> status = Judge(*packet, request))

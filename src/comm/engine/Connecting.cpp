@@ -66,7 +66,8 @@ bool CClsCommunication::DemandConnect(CommRecipient requester, SConnectInfo info
                      m_link->info = info;
                      if (device)
                          return DeviceOpen(std::move(device), withoutDialling);
-                     WaitTimmer(pause::BeforeModemConnect);
+                     if (!PauseUnlessAbandoned(pause::BeforeModemConnect))
+                         return Outcome{Status::Failed};
                      return ConncetionModem(withoutDialling, true);
                  });
 }
@@ -109,10 +110,11 @@ Outcome CClsCommunication::DeviceOpen(std::shared_ptr<CClsDevice> device, bool w
     m_link->device = std::move(device);
 
     const LinkKind kind = m_link->device->Kind();
-    if (kind == LinkKind::Modem)
-        WaitTimmer(pause::BeforeModemConnect);
-    if (kind != LinkKind::Usb)
-        WaitTimmer(pause::AfterPortOpened);
+    if ((kind == LinkKind::Modem && !PauseUnlessAbandoned(pause::BeforeModemConnect)) ||
+        (kind != LinkKind::Usb && !PauseUnlessAbandoned(pause::AfterPortOpened))) {
+        CloseDevice();
+        return {Status::Failed};
+    }
     return kind == LinkKind::Modem ? ConncetionModem(withoutDialling, false) : LogIn();
 }
 
@@ -126,10 +128,10 @@ Outcome CClsCommunication::ConncetionModem(bool withoutDialling, bool modemIsRea
         status = CommSendMdmDial();
     } else {
         status = takesOverCall ? CommSendMdmOffHook() : CommSendMdmInit();
-        if (status == Status::Ok) {
-            WaitTimmer(pause::BetweenModemSteps);
-            status = takesOverCall ? CommSendMdmOnline() : CommSendMdmDial();
-        }
+        if (status == Status::Ok)
+            status = PauseUnlessAbandoned(pause::BetweenModemSteps)
+                         ? (takesOverCall ? CommSendMdmOnline() : CommSendMdmDial())
+                         : Status::Failed;
     }
 
     if (status != Status::Ok) {
@@ -140,7 +142,10 @@ Outcome CClsCommunication::ConncetionModem(bool withoutDialling, bool modemIsRea
         m_link->state = LinkState::ModemReady;
         return {};
     }
-    WaitTimmer(pause::BetweenModemSteps);
+    if (!PauseUnlessAbandoned(pause::BetweenModemSteps)) {
+        CloseDevice();
+        return {Status::Failed};
+    }
     return LogIn();
 }
 
@@ -156,12 +161,22 @@ Outcome CClsCommunication::LogIn()
         return FailLogIn(Command::BackSpace, greeting.status, version);
     m_link->accessLevel = greeting.status;
     version.pbxType = PbxTypeOf(greeting.frame);
-    WaitTimmer(pause::BetweenLogInSteps);
+    if (!PauseUnlessAbandoned(pause::BetweenLogInSteps))
+        return {.status = Status::Failed, .version = version};
 
     if (const Status status = CommSendPassWord().status; status != Status::Ok)
         return FailLogIn(Command::PassWord, status, version);
-    WaitTimmer(pause::BetweenLogInSteps);
+    m_link->passwordAccepted = true;
+    if (!PauseUnlessAbandoned(pause::BetweenLogInSteps))
+        return {.status = Status::Failed, .version = version};
     return ReadVersion(version);
+}
+
+// A connect that the console has abandoned goes no further; whoever abandoned it takes the link down.
+bool CClsCommunication::PauseUnlessAbandoned(Milliseconds length)
+{
+    WaitTimmer(length);
+    return !IsAbandoned();
 }
 
 Outcome CClsCommunication::ReadVersion(SVersionInfo version)
@@ -186,18 +201,23 @@ Outcome CClsCommunication::FailLogIn(Command step, Status status, const SVersion
 
 void CClsCommunication::CommErrDisconnect(bool sendFrame)
 {
-    if (sendFrame && m_link->state == LinkState::LoggedIn)
-        CommSendDisConnect();
-    CommDiscconectDevice();
+    const bool farewell = sendFrame && m_link->state == LinkState::LoggedIn && CommSendDisConnect();
+    CommDiscconectDevice(farewell);
 }
 
-void CClsCommunication::CommDiscconectDevice()
+// A modem takes the escape as a command only after a second of silence, which the pause after a farewell has given.
+// It answers only after another second, so the hang-up cannot follow too soon either.
+void CClsCommunication::CommDiscconectDevice(bool lineIsQuiet)
 {
     if (!m_link->device)
         return;
     const bool isModem = m_link->device->Kind() == LinkKind::Modem;
-    if (isModem && m_link->state == LinkState::LoggedIn && CommSendMdmEscape() == Status::Ok)
-        CommSnedMdmOnHook();
+    if (isModem && m_link->state == LinkState::LoggedIn && !m_link->device->IsLost()) {
+        if (!lineIsQuiet)
+            WaitTimmer(pause::EscapeGuard);
+        if (CommSendMdmEscape() == Status::Ok)
+            CommSnedMdmOnHook();
+    }
     CloseDevice();
     if (!isModem)
         WaitTimmer(pause::AfterDirectLinkClosed);
@@ -208,6 +228,7 @@ void CClsCommunication::CloseDevice()
     if (!m_link->device)
         return;
     m_link->state = LinkState::Closed;
+    m_link->passwordAccepted = false;
     m_link->sender.Flush();
     m_link->device->Close();
     CommMsgQueInit();

@@ -33,13 +33,13 @@ struct LinkSide {
     // Set by the console's thread. It begins a new generation whenever it abandons what the link is doing.
     std::atomic<std::uint64_t> wantedGeneration = 0;
     std::atomic<bool> stopRequested = false;
-    std::atomic<bool> shuttingDown = false;
 
     // The receive thread's own.
     std::uint64_t generation = 0;
     SConnectInfo info;
     std::shared_ptr<CClsDevice> device;
     LinkState state = LinkState::Closed; // LoggedIn from the first frame of the log-in on
+    bool passwordAccepted = false;       // the PBX has logged the console in, and waits for its farewell
     Status accessLevel = Status::AccessLevel0;
     PacketLayer packets;
 };

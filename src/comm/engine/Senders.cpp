@@ -144,10 +144,13 @@ bool CClsCommunication::CommSendChkSamErr(FrameType damaged)
     return Transmit(Command::ChkSamErr, frames::ChkSamErr(damaged));
 }
 
-void CClsCommunication::CommSendDisConnect()
+// The pause lets the PBX take the frame before the line goes, and on a modem it is the silence before the escape.
+bool CClsCommunication::CommSendDisConnect()
 {
-    if (Transmit(Command::DisConnect, frames::DisConnect()))
-        WaitTimmer(pause::AfterDisConnectFrame);
+    if (!Transmit(Command::DisConnect, frames::DisConnect()))
+        return false;
+    WaitTimmer(pause::AfterDisConnectFrame);
+    return true;
 }
 
 } // namespace qvhr

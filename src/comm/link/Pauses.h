@@ -15,6 +15,8 @@ constexpr Length AfterPortOpened{1000};
 constexpr Length BetweenModemSteps{1000};
 constexpr Length AfterDownloadErrorFrame{1000};
 constexpr Length AfterDisConnectFrame{1000};
+// The silence before the modem's escape, without which a modem takes the plus signs for data.
+constexpr Length EscapeGuard{1000};
 constexpr Length TerminalOff{1000};
 constexpr Length AfterDirectLinkClosed{1000};
 constexpr Length BeforeModemConnect{1500};

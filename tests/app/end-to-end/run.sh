@@ -279,7 +279,7 @@ end_by_signal() {
     : >"$frames"
     kill -s "$1" "$console"
     expect_clean_exit "$console"
-    [[ $(tail -n 1 "$frames") == "05 00 11 00 E9" ]] || fail "after $1 the PBX has heard: $(<"$frames")"
+    [[ $(tail -n 1 "$frames" | cut -d ' ' -f 2-) == "05 00 11 00 E9" ]] || fail "after $1 the PBX has heard: $(<"$frames")"
     ! port_lock || fail "after $1 the port's lock is left: $(port_lock)"
 }
 
@@ -313,8 +313,85 @@ ended_by_the_system() {
     kill "$simulator"
 }
 
+# Remembered for the next start in the same home, with no modem test.
+log_on_by_modem() {
+    in_window "$logon_window"
+    type_text setup516
+    press Tab space alt+m alt+s
+    in_window "Modem Setup"
+    press alt+n 1 2 3 alt+p Home alt+o
+    in_window "$logon_window"
+    press alt+w 5 9 0 7
+    press_for_window Return
+    in_window "$program_name"
+}
+
+# expect_hang_up <end>: the farewell, a second's silence, the escape, and then the modem is put on hook.
+expect_hang_up() {
+    local said
+    said=$(tail -n 3 "$frames" | cut -d ' ' -f 2- | paste -sd '|')
+    [[ $said == "05 00 11 00 E9|+++|ATH0" ]] || fail "after $1 the line has heard: $(<"$frames")"
+    local times=($(tail -n 3 "$frames" | cut -d ' ' -f 1))
+    ((times[1] - times[0] >= 950)) || fail "after $1 the escape came $((times[1] - times[0])) ms after the farewell"
+}
+
+hung_up_by_every_end() {
+    echo "Every end of a modem call hangs up: Exit, the close box, SIGTERM, SIGHUP and SIGINT"
+    frames=$work/modem-frames
+    local end
+    for end in Exit close TERM HUP INT; do
+        export QVHR_HOME=$work/modem-$end
+        start_simulator "$programs" --modem --frames "$frames"
+        wait_until "the simulator" test -e "$QVHR_HOME/pbx"
+        start_console
+        log_on_by_modem
+        : >"$frames"
+        case $end in
+        Exit) press alt+f x ;;
+        close) press alt+F4 ;;
+        *) kill -s "$end" "$console" ;;
+        esac
+        if [[ $end == [Ec]* ]]; then
+            wait_until "the question" message_is_active
+            press Return
+        fi
+        expect_clean_exit "$console"
+        expect_hang_up "$end"
+        ! port_lock || fail "after $end the port's lock is left: $(port_lock)"
+        kill "$simulator"
+    done
+}
+
+# A PBX that does not answer at all keeps a connect waiting through every retry, unless the console is ended.
+ended_in_a_connect() {
+    echo "Ended while the PBX keeps a connect waiting"
+    export QVHR_HOME=$work/stopped
+    frames=$work/stopped-frames
+    start_simulator "$programs" --frames "$frames"
+    wait_until "the simulator" test -e "$QVHR_HOME/pbx"
+    kill -s STOP "$simulator"
+    start_console
+    in_window "$logon_window"
+    type_text setup516
+    press Tab space alt+w
+    type_text 5907
+    press Return
+    sleep 2 # past the opening of the port, in the greeting
+    port_is_closed && fail "the console has not opened the port"
+    kill -s TERM "$console"
+    patience=10 expect_clean_exit "$console"
+    ! port_lock || fail "the ended connect has left the port's lock: $(port_lock)"
+    kill -s CONT "$simulator"
+    sleep 1 # for what the console has written to come through
+    kill "$simulator"
+    wait "$simulator" || true
+    ! grep -q "05 00 11 00 E9" "$frames" || fail "the PBX that never let the console in has heard a farewell"
+}
+
 start_desktop
 ended_by_the_system
+hung_up_by_every_end
+ended_in_a_connect
 first_start
 under_a_file_size_limit
 first_visit
