@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 #include <string_view>
@@ -436,6 +437,22 @@ TEST_F(ConnectTest, AFailedReconnectKeepsItsStatus)
     ExpectMessage("00373402");
     EXPECT_EQ(RunHidden(ConnectPhase::Reconnect), DialogResult::Cancel);
     EXPECT_EQ(m_status, Status::PasswordRefused);
+}
+
+// Ended from outside, as by a signal, the console does not sit out a PBX that keeps it waiting.
+TEST_F(ConnectTest, AConnectThatIsWaitedForEndsAtOnceWhenTheDialogIsClosed)
+{
+    GetConsole().SetConnectInfo(SerialConnectInfo());
+    Pbx().Inject({.kind = FaultKind::Silence, .step = Step::Greeting, .times = Always});
+    CDlgLoginPBX dialog(GetConsole());
+    dialog.SetConnectPhase(ConnectPhase::Reconnect);
+    QTimer::singleShot(0, [this] {
+        ASSERT_TRUE(WaitUntil([this] { return m_clock.Pending(WaitKind::TimeOut) > 0; }));
+        GetConsole().Registry().CancelOpenDialogs();
+    });
+    EXPECT_EQ(dialog.DoModal(), DialogResult::Cancel);
+    EXPECT_TRUE(WaitUntil([this] { return !Line().State().isOpen; })) << "no time-out has run out";
+    EXPECT_EQ(GetConsole().GetConnectionMode(), ConnectionMode::None);
 }
 
 TEST_F(ConnectTest, PbxInformationHandsBackALostLine)
