@@ -169,15 +169,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 // the window stays and says so. A Disconnect just before may still be under way, too.
 bool CMainFrame::CloseWhenLinkIsDown(bool wasConnected)
 {
-    const bool waits = m_console.Comm().CommNotifyWhenClosed({this, [this, wasConnected](const CommResult&) {
-                                                                  if (wasConnected)
-                                                                      QApplication::restoreOverrideCursor();
-                                                                  m_link = Link::Down;
-                                                                  close();
-                                                                  if (m_ending)
-                                                                      QCoreApplication::quit();
-                                                              }});
-    if (!waits)
+    const auto whenDown = [this, wasConnected](const CommResult&) { OnLinkDown(wasConnected); };
+    if (!m_console.Comm().CommNotifyWhenClosed({this, whenDown}))
         return false;
     m_link = Link::ClosingDown;
     if (wasConnected) {
@@ -186,6 +179,16 @@ bool CMainFrame::CloseWhenLinkIsDown(bool wasConnected)
         statusBar()->showMessage(m_console.GetText(text::StatusEndingLink));
     }
     return true;
+}
+
+void CMainFrame::OnLinkDown(bool wasConnected)
+{
+    if (wasConnected)
+        QApplication::restoreOverrideCursor();
+    m_link = Link::Down;
+    close();
+    if (m_ending)
+        QCoreApplication::quit();
 }
 
 void CMainFrame::BindCommands()

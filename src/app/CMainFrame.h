@@ -59,6 +59,7 @@ private:
     void CloseWhenNoDialogIsLeft();
     void SaveLayout();
     bool CloseWhenLinkIsDown(bool wasConnected);
+    void OnLinkDown(bool wasConnected);
 
     Console& m_console;
     CommandSet m_commands;
@@ -74,8 +75,9 @@ private:
     CSbxSizeDialogBar* m_navigationBar;
     std::unique_ptr<CDlgProgramList> m_programList; // Made when it is first asked for.
     bool m_exitConfirmed = false;
-    bool m_ending = false;                                                 // without questions
-    enum class Link { Unknown, ClosingDown, Down } m_link = Link::Unknown; // at the close
+    bool m_ending = false; // without questions
+    // At the close.
+    enum class Link { Unknown, ClosingDown, Down } m_link = Link::Unknown;
 };
 
 } // namespace qvhr
