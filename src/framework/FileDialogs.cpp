@@ -10,6 +10,7 @@
 #include <QCompleter>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGridLayout>
@@ -60,8 +61,10 @@ public:
     {
         // The dialog adds its suffix to the name before it looks whether that names a folder, so a folder typed into
         // the name box would be taken for a file.
-        UnquoteLoneName();
         const QString typed = TypedName();
+        // Nor does the suffix alone make a name of blanks, or of quotes around nothing.
+        if (typed.trimmed().isEmpty() && NameBox() && !NameBox()->text().isEmpty())
+            return;
         if (!typed.isEmpty() && !typed.startsWith('"')) {
             if (const QFileInfo folder(directory().absoluteFilePath(typed)); folder.isDir())
                 return OpenFolder(folder.absoluteFilePath());
@@ -186,20 +189,16 @@ private:
     QTreeView* Details() const { return findChild<QTreeView*>("treeView"); }
     QLineEdit* NameBox() const { return findChild<QLineEdit*>("fileNameEdit"); }
 
-    // Quotes keep the names of a list apart. A single name in them is the same name, and must open a folder as it
-    // would unquoted: the dialog would add its suffix to it and take it for a file.
-    void UnquoteLoneName()
-    {
-        QLineEdit* box = NameBox();
-        const QString typed = box ? box->text().trimmed() : QString();
-        if (typed.size() > 2 && typed.startsWith('"') && typed.endsWith('"') && typed.count('"') == 2)
-            box->setText(typed.mid(1, typed.size() - 2));
-    }
-
+    // Quotes keep the names of a list apart, so a single name in them is the same name. The box is left as it is:
+    // a name put into it while it has no focus is completed from the files of the folder, as "site" to "site.qvd".
     QString TypedName() const
     {
         const QLineEdit* box = NameBox();
-        return box ? box->text() : QString();
+        const QString typed = box ? box->text() : QString();
+        const QString trimmed = typed.trimmed();
+        if (trimmed.size() >= 2 && trimmed.startsWith('"') && trimmed.endsWith('"') && trimmed.count('"') == 2)
+            return trimmed.mid(1, trimmed.size() - 2);
+        return typed;
     }
 
     // The columns are fitted to each folder that the dialog shows, but a width that the user has given a column

@@ -12,12 +12,14 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -215,6 +217,45 @@ TEST_F(DialogBaseTest, AFolderTypedAsTheNameIsOpened)
             warning.EndDialog(DialogResult::Ok);
         });
         EXPECT_EQ(ask(GetConsole(), {.suffix = "qvd", .folder = HomePath()}), std::nullopt);
+    }
+}
+
+// The name typed key by key, and the dialog's button clicked, which takes the focus from the name box.
+void TypeAndClick(QFileDialog& dialog, const QString& typed)
+{
+    auto& name = *dialog.findChild<QLineEdit*>("fileNameEdit");
+    name.setFocus();
+    name.clear();
+    QTest::keyClicks(&name, typed);
+    auto& buttons = *dialog.findChild<QDialogButtonBox*>("buttonBox");
+    QPushButton* button = buttons.button(dialog.acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                                        : QDialogButtonBox::Open);
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Quotes around one name are the same name, also beside a file that the suffix would make of it; quotes around
+// nothing, or blanks, name no file at all.
+TEST_F(DialogBaseTest, AQuotedNameIsTheNameUnquotedAndQuotesAroundNothingNameNoFile)
+{
+    ASSERT_TRUE(QDir().mkpath(HomePath("sites/site")));
+    WriteWholeFile(HomePath("sites/site.qvd"), "data");
+    for (const auto ask : {&AskFileToSave, &AskFileToOpen}) {
+        ExpectDialog<QFileDialog>([&](QFileDialog& dialog) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            const auto& files = *dialog.findChild<QListView*>("listView");
+            ASSERT_TRUE(WaitUntil([&] { return files.model()->rowCount(files.rootIndex()) == 2; }));
+            for (const QString& typed : {QString(R"("")"), QString(R"(" ")"), QString("  ")}) {
+                TypeAndClick(dialog, typed);
+                EXPECT_TRUE(dialog.isVisible()) << typed.toStdString();
+                EXPECT_EQ(dialog.directory(), QDir(HomePath("sites"))) << typed.toStdString();
+            }
+            TypeAndClick(dialog, R"("site")");
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(dialog.directory(), QDir(HomePath("sites/site")));
+            dialog.reject();
+        });
+        EXPECT_EQ(ask(GetConsole(), {.suffix = "qvd", .folder = HomePath("sites")}), std::nullopt);
     }
 }
 
