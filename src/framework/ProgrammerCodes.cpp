@@ -29,14 +29,14 @@ bool ProgrammerCodes::Load(Level level)
     return true;
 }
 
-bool ProgrammerCodes::SetProgrammerCode(Level level, const QByteArray& code)
+FileResult ProgrammerCodes::StoreProgrammerCode(Level level, const QByteArray& code)
 {
     if (level == Level::None || (level == Level::Installer && code.isEmpty()))
-        return false;
-    if (SaveFileContent(FileOf(level), ScrambleText(code)) != FileResult::Ok)
-        return false;
-    CodeOf(level) = code;
-    return true;
+        return FileResult::NotWritten;
+    const FileResult saved = SaveFileContent(FileOf(level), ScrambleText(code));
+    if (saved == FileResult::Ok)
+        CodeOf(level) = code;
+    return saved;
 }
 
 Level ProgrammerCodes::LevelOf(const QByteArray& code) const

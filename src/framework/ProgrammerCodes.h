@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/ConsoleTypes.h"
+#include "base/FileResult.h"
 
 #include <QByteArray>
 
@@ -17,8 +18,13 @@ public:
     bool Load(const QString& installPath);
 
     QByteArray GetProgrammerCode(Level level) const { return level == Level::Installer ? m_installer : m_user; }
-    // The old code stays in force unless the new one has been stored.
-    bool SetProgrammerCode(Level level, const QByteArray& code);
+    // The old code stays in force unless the new one has been stored. A code that the level cannot have is not
+    // written: NotWritten.
+    FileResult StoreProgrammerCode(Level level, const QByteArray& code);
+    bool SetProgrammerCode(Level level, const QByteArray& code)
+    {
+        return StoreProgrammerCode(level, code) == FileResult::Ok;
+    }
 
     // The level that a code opens, or Level::None. When both levels have the same code, it is the user's.
     Level LevelOf(const QByteArray& code) const;

@@ -1,5 +1,6 @@
 #include "tools/CDlgProgrammerCode.h"
 
+#include "base/CFileAccess.h"
 #include "connection/FormControls.h"
 #include "controls/CEditCtrlEx.h"
 #include "framework/Console.h"
@@ -60,8 +61,8 @@ void CDlgProgrammerCode::OnOK()
     if (!installer && code == codes.GetProgrammerCode(Level::Installer))
         return Refuse(m_console.GetText(text::CodeIsInstallerCode), 0x01203C04);
 
-    if (!codes.SetProgrammerCode(m_level, code))
-        ShowError(m_console, text::FileAccessFailed, MessageCode{0x01013C05});
+    if (const FileResult stored = codes.StoreProgrammerCode(m_level, code); stored != FileResult::Ok)
+        ShowError(m_console, WriteFailureText(stored), MessageCode{0x01013C05});
     EndDialog(DialogResult::Ok);
 }
 

@@ -5,8 +5,10 @@
 #include "framework/ProgrammerCodes.h"
 #include "tests/connection/support/ConnectedFixture.h"
 #include "tests/framework/support/FormControls.h"
+#include "tests/platform/support/FileSizeLimit.h"
 #include "tests/support/Presentable.h"
 #include "tests/support/Wait.h"
+#include "texts/Common.h"
 #include "texts/Tools.h"
 #include "tools/CDlgProgrammerCode.h"
 #include "tools/CDlgSetModel.h"
@@ -14,10 +16,16 @@
 #include "tools/CDlgSystemReset.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
+
+#include <any>
+#include <functional>
+#include <memory>
 
 namespace qvhr::test {
 namespace {
@@ -271,17 +279,32 @@ TEST_F(MaintenanceDialogsTest, AProgrammerCodeIsCheckedAndStored)
     EXPECT_EQ(Start().Codes().LevelOf("A 17th character"), Level::Installer);
 }
 
-TEST_F(MaintenanceDialogsTest, AProgrammerCodeThatCannotBeStoredLeavesTheOldOne)
+// The user is told that the disk is full where it is, below the free space that a write needs or without room in
+// mid-write, and otherwise that the file could not be written.
+TEST_F(MaintenanceDialogsTest, AProgrammerCodeThatCannotBeStoredLeavesTheOldOneAndSaysWhy)
 {
-    CDlgProgrammerCode dialog(GetConsole(), Level::User);
-    RemoveSetting(setting::CheckDiskSize);
-    const auto work = [](CDlgProgrammerCode& shown) {
-        TypeInto(shown, NewCode, "new");
-        TypeInto(shown, NewCodeAgain, "new");
-        Click(shown, Ok);
+    const QString file = GetConsole().Paths().installPath + "/USER/PrgCode.ini";
+    const auto limit = ReadSetting(setting::CheckDiskSize);
+    ASSERT_TRUE(limit);
+    const std::pair<std::function<std::any()>, TextId> causes[] = {
+        {[] { return RemoveSetting(setting::CheckDiskSize); }, text::DiskFull},
+        {[] { return std::make_shared<FileSizeLimit>(4); }, text::DiskFull},
+        {[&] { return QFile::remove(file) && QDir().mkpath(file); }, text::FileAccessFailed},
     };
-    EXPECT_EQ(Run(dialog, work, {"01013C05"}), DialogResult::Ok);
-    EXPECT_EQ(GetConsole().Codes().LevelOf("new"), Level::None);
+    for (const auto& [cause, told] : causes) {
+        SCOPED_TRACE(&cause - &causes[0].first);
+        CDlgProgrammerCode dialog(GetConsole(), Level::User);
+        ExpectDialog<CDlgProgrammerCode>([](CDlgProgrammerCode& shown) {
+            TypeInto(shown, NewCode, "new");
+            TypeInto(shown, NewCodeAgain, "new");
+            Click(shown, Ok);
+        });
+        ExpectMessage(told, "01013C05");
+        const std::any lasting = cause();
+        EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
+        EXPECT_EQ(GetConsole().Codes().LevelOf("new"), Level::None);
+        WriteSetting(setting::CheckDiskSize, *limit);
+    }
 }
 
 TEST_F(MaintenanceDialogsTest, Gallery)
