@@ -177,6 +177,8 @@ private:
         if (!box)
             return;
         box->clear();
+        // The button that opened it is disabled now, and would hand the focus to Cancel, which the next Enter presses.
+        box->setFocus();
         // The list of completions was of the folder that the name was typed in, and would stay up with nothing in it.
         // Opening a folder also sets the completer's prefix to that folder, and once the folder or one above it has
         // been read, that prefix would bring the list back, so it is forgotten too.

@@ -234,8 +234,8 @@ void TypeAndClick(QFileDialog& dialog, const QString& typed)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// Quotes around one name are the same name, also beside a file that the suffix would make of it; quotes around
-// nothing, or blanks, name no file at all.
+// Quotes around one name are the same name, also beside a file that the suffix would make of it, and the folder that
+// it names opens with the focus in the name box; quotes around nothing, or blanks, name no file at all.
 TEST_F(DialogBaseTest, AQuotedNameIsTheNameUnquotedAndQuotesAroundNothingNameNoFile)
 {
     ASSERT_TRUE(QDir().mkpath(HomePath("sites/site")));
@@ -253,6 +253,8 @@ TEST_F(DialogBaseTest, AQuotedNameIsTheNameUnquotedAndQuotesAroundNothingNameNoF
             TypeAndClick(dialog, R"("site")");
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(dialog.directory(), QDir(HomePath("sites/site")));
+            // The next name is typed at once, and Enter does not cancel.
+            EXPECT_TRUE(dialog.findChild<QLineEdit*>("fileNameEdit")->hasFocus());
             dialog.reject();
         });
         EXPECT_EQ(ask(GetConsole(), {.suffix = "qvd", .folder = HomePath("sites")}), std::nullopt);
