@@ -36,6 +36,10 @@ public:
     // Drops a file that is still open.
     [[nodiscard]] FileResult OpenTextFile(const QString& path, FileMode mode = FileMode::Read);
 
+    // For a caller that has asked CheckDiskSize itself just before the open, to tell the user before anything is made:
+    // the first write does not ask again. Not where the first write comes long after, as in a transfer from the PBX.
+    void TakeSpaceAsChecked() { m_spaceChecked = m_writing; }
+
     // EndOfFile when fewer than `count` bytes were left; `bytes` then holds those.
     [[nodiscard]] FileResult ReadBytes(QByteArray& bytes, qsizetype count);
 

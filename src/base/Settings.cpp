@@ -27,10 +27,11 @@ QString ExpandPath(const QString& stored)
     return path;
 }
 
+// Straight from the store rather than through an opened key: opening one for reading reads the file to see that the
+// key is there, and asking for the value would read it again.
 std::optional<QString> ReadText(const SettingName& setting)
 {
-    CRegistryAccess key;
-    return key.Open(setting.scope, setting.key) ? key.QueryString(setting.name) : std::nullopt;
+    return SettingsStore(setting.scope).Text(setting.key, setting.name);
 }
 
 WriteResult WriteText(const SettingName& setting, const QString& value)
@@ -45,8 +46,7 @@ WriteResult WriteText(const SettingName& setting, const QString& value)
 
 std::optional<std::uint32_t> ReadSetting(const NumberSetting& setting)
 {
-    CRegistryAccess key;
-    return key.Open(setting.scope, setting.key) ? key.QueryDword(setting.name) : std::nullopt;
+    return SettingsStore(setting.scope).Number(setting.key, setting.name);
 }
 
 std::optional<QString> ReadSetting(const TextSetting& setting)

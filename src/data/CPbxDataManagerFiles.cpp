@@ -59,6 +59,7 @@ bool CPbxDataManager::SaveSystemDataFile(const QString& path)
     CFileAccess file;
     if (!CreateDataFile(file, path, place::SaveNoSpace, place::SaveCreate, true))
         return false;
+    file.TakeSpaceAsChecked();
     if (Image().GetCount() == 0) {
         file.Discard();
         Refuse(text::FileAccessFailed, place::Refusal(place::SaveNoItems));

@@ -28,54 +28,99 @@ constexpr int NameAttempts = 16;
 
 // Hidden, so that a file dialog does not offer it, and marked, so that a start tells it from the user's own copies.
 constexpr QLatin1StringView Mark(".qvhr-unsaved-");
-constexpr int RandomLetters = 6;
+constexpr int TagLetters = 6;
+// A content that had no name while it was written takes one of these few for the rename, so that the next save finds
+// what a killed save of the same file left by asking for them, without reading the whole folder.
+constexpr int NumberedNames = 4;
 
-// The hidden name of the file's replacements without their random letters.
+// The hidden name of the file's replacements without their tag.
 QString MarkedStem(const QString& target)
 {
     QString name = QFileInfo(target).fileName();
     // The longest names leave no room for the mark.
-    while (QFile::encodeName(name).size() + 1 + Mark.size() + RandomLetters > NAME_MAX)
+    while (QFile::encodeName(name).size() + 1 + Mark.size() + TagLetters > NAME_MAX)
         name.chop(1);
     return '.' + name + Mark;
 }
 
-QByteArray MarkedName(const QByteArray& target)
+QByteArray MarkedName(const QByteArray& target, const QString& tag)
+{
+    const QString path = QFile::decodeName(target);
+    return QFile::encodeName(QFileInfo(path).dir().filePath(MarkedStem(path) + tag));
+}
+
+QByteArray NumberedName(const QByteArray& target, int number)
+{
+    return MarkedName(target, QString::number(number).rightJustified(TagLetters, '0'));
+}
+
+QByteArray RandomName(const QByteArray& target)
 {
     static constexpr QLatin1StringView Letters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-    const QString path = QFile::decodeName(target);
-    QString name = MarkedStem(path);
-    for (int letter = 0; letter < RandomLetters; ++letter)
-        name += Letters[QRandomGenerator::global()->bounded(static_cast<int>(Letters.size()))];
-    return QFile::encodeName(QFileInfo(path).dir().filePath(name));
+    QString tag;
+    for (int letter = 0; letter < TagLetters; ++letter)
+        tag += Letters[QRandomGenerator::global()->bounded(static_cast<int>(Letters.size()))];
+    return MarkedName(target, tag);
+}
+
+// For the rename: a numbered name while one is free, for every other save of the file finds those; a random one
+// should they all be taken.
+QByteArray NameForRename(const QByteArray& target, int attempt)
+{
+    return attempt < NumberedNames ? NumberedName(target, attempt) : RandomName(target);
 }
 
 bool IsMarked(const QString& name)
 {
     static const QRegularExpression marked(
-        QString(R"(^\..+%1[A-Za-z0-9]{%2}$)").arg(QRegularExpression::escape(Mark)).arg(RandomLetters));
+        QString(R"(^\..+%1[A-Za-z0-9]{%2}$)").arg(QRegularExpression::escape(Mark)).arg(TagLetters));
     return marked.match(name).hasMatch();
 }
 
-// A replacement that a save is still writing holds a lock, and stays.
+bool IsSameFile(const QByteArray& one, const QByteArray& other)
+{
+    struct stat first = {};
+    struct stat second = {};
+    return ::stat(one.constData(), &first) == 0 && ::lstat(other.constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// A replacement that a save is still writing holds a lock, and stays. A leftover that another clean-up removed
+// meanwhile may have left its name to a save that is running, whose replacement must stay too.
+void RemoveIfLeftOver(const QString& path)
+{
+    FileLock held(path);
+    if (held.TryLock() && IsSameFile(QFile::encodeName(held.ShortPath()), QFile::encodeName(path)))
+        QFile::remove(path);
+}
+
 void RemoveLeftOversIf(const QDir& files, const std::function<bool(const QString&)>& isLeftOver)
 {
     for (const QString& name : files.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (!isLeftOver(name))
-            continue;
-        FileLock held(files.filePath(name));
-        if (held.TryLock())
-            QFile::remove(files.filePath(name));
+        if (isLeftOver(name))
+            RemoveIfLeftOver(files.filePath(name));
     }
 }
 
-// What killed saves of this one file left beside it.
+// What killed saves of this one file left beside it, under any name that they may have given it.
 void RemoveLeftOversOf(const QString& target)
 {
     const QString stem = MarkedStem(target);
     RemoveLeftOversIf(QFileInfo(target).dir(), [&](const QString& name) {
-        return name.size() == stem.size() + RandomLetters && name.startsWith(stem) && IsMarked(name);
+        return name.size() == stem.size() + TagLetters && name.startsWith(stem) && IsMarked(name);
     });
+}
+
+// What killed saves of this one file left under the numbered names, which are all that saves give a content that had
+// no name while it was written.
+void RemoveNumberedLeftOversOf(const QByteArray& target)
+{
+    for (int number = 0; number < NumberedNames; ++number) {
+        const QByteArray name = NumberedName(target, number);
+        struct stat found = {};
+        if (::lstat(name.constData(), &found) == 0 && S_ISREG(found.st_mode))
+            RemoveIfLeftOver(QFile::decodeName(name));
+    }
 }
 
 // Unnamed files need a kernel and a file system that know them.
@@ -159,9 +204,12 @@ bool ReplacementFile::Open()
 
     const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).absolutePath());
     int handle = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, OwnerOnly);
-    if (handle < 0 && HasNoUnnamedFiles(errno)) {
+    m_namedWhileWritten = handle < 0 && HasNoUnnamedFiles(errno);
+    if (m_namedWhileWritten) {
+        // Random: a numbered name could be taken by a save that has made the file but not yet locked it, and be
+        // removed as left over.
         for (int attempt = 0; handle < 0 && attempt < NameAttempts; ++attempt) {
-            m_named = MarkedName(m_target);
+            m_named = RandomName(m_target);
             handle = ::open(m_named.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, OwnerOnly);
             if (handle < 0 && errno != EEXIST)
                 break;
@@ -204,7 +252,10 @@ bool ReplacementFile::Commit()
     // Only now: until the content has the file's name, the lock tells that it is being saved.
     QFile::close();
     // A data file's folder is the user's, which no start clears: what a killed save of this file left there goes now.
-    RemoveLeftOversOf(QFile::decodeName(m_target));
+    if (m_namedWhileWritten)
+        RemoveLeftOversOf(QFile::decodeName(m_target));
+    else
+        RemoveNumberedLeftOversOf(m_target);
     return SyncFolderOf(QFile::decodeName(m_target));
 }
 
@@ -238,14 +289,17 @@ bool ReplacementFile::PutInPlace()
     if (!m_named.isEmpty())
         return ::rename(m_named.constData(), m_target.constData()) == 0;
     const QByteArray content = "/proc/self/fd/" + QByteArray::number(handle());
-    // Where there is no file yet, the content takes its name in one step, and no kill can leave it behind.
-    if (::linkat(AT_FDCWD, content.constData(), AT_FDCWD, m_target.constData(), AT_SYMLINK_FOLLOW) == 0)
-        return true;
-    if (errno != EEXIST)
-        return false;
+    // Where there is no file yet, the content takes its name in one step, and no kill can leave it behind. Where the
+    // open found one, the link would only fail.
+    if (!m_keptMode) {
+        if (::linkat(AT_FDCWD, content.constData(), AT_FDCWD, m_target.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
     // A file can be replaced in one step only by a rename, which needs a name to start from.
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        m_named = MarkedName(m_target);
+        m_named = NameForRename(m_target, attempt);
         if (::linkat(AT_FDCWD, content.constData(), AT_FDCWD, m_named.constData(), AT_SYMLINK_FOLLOW) == 0)
             return ::rename(m_named.constData(), m_target.constData()) == 0;
         if (errno != EEXIST)

@@ -74,9 +74,10 @@ private:
     void Drop();
 
     QString m_path;
-    QByteArray m_target; // the path that takes the content: the file itself, or the one that it links to
-    QByteArray m_named;  // the marked name, while it has one
-    std::optional<mode_t> m_keptMode;
+    QByteArray m_target;              // the path that takes the content: the file itself, or the one that it links to
+    QByteArray m_named;               // the marked name, while it has one
+    std::optional<mode_t> m_keptMode; // also tells that the file was there when the save began
+    bool m_namedWhileWritten = false; // where the file system has no unnamed files
     FileError m_error = NoError;
     bool m_noRoom = false;
 };

@@ -85,16 +85,18 @@ TEST_F(LeftOvers, AKilledSaveLeavesNewContentThatOnlyItsOwnCleanUpRemovesOnceNoS
     }
 }
 
-// A data file's folder is the user's, and no start clears it.
-TEST_F(LeftOvers, ASaveRemovesWhatKilledSavesOfTheSameFileLeftAndNothingElse)
+// A data file's folder is the user's, and no start clears it. It may hold many files, or be one that may be written
+// and not read, so the save finds what was left by its names.
+TEST_F(LeftOvers, ASaveRemovesWhatKilledSavesOfTheSameFileLeftAndNothingElseWithoutReadingTheFolder)
 {
     const QString other = HomePath("machine.ini");
     WriteWholeFile(other, "old\n");
     m_before = Files();
     KillSaveAtRename(m_file);
+    KillSaveAtRename(m_file);
     KillSaveAtRename(other);
     const QStringList killed = Added();
-    ASSERT_EQ(killed.size(), 2);
+    ASSERT_EQ(killed.size(), 3);
     // Named, so that it is seen while it writes.
     StoppedSave running(m_file, StoppedSave::At::Sync, false);
     ASSERT_TRUE(running.IsStopped());
@@ -102,7 +104,9 @@ TEST_F(LeftOvers, ASaveRemovesWhatKilledSavesOfTheSameFileLeftAndNothingElse)
     expected.removeIf([&](const QString& name) { return killed.contains(name) && name.startsWith(".user.ini"); });
     ASSERT_EQ(expected.size(), 2) << "the other file's and the running save's";
 
-    ASSERT_TRUE(ReplaceFileContent(m_file, "new\n"));
+    StoppedSave save(m_file, StoppedSave::At::Listing);
+    EXPECT_FALSE(save.IsStopped()) << "the save has read the folder";
+    EXPECT_EQ(ReadWholeFile(m_file), "new content\n");
     EXPECT_EQ(Added(), expected);
     for (const QString& name : UsersCopies)
         EXPECT_EQ(ReadWholeFile(HomePath(name)), "the user's\n") << qPrintable(name);

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace qvhr::test {
 
 namespace {
@@ -26,8 +28,8 @@ bool IsStoppedProcess(qint64 process)
 
 StoppedSave::StoppedSave(const QString& path, At at, bool unnamedFiles, Writer writer)
 {
-    QStringList arguments = {writer == Writer::Console ? "console" : "toolkit", path,
-                             at == At::Sync ? "sync" : "rename"};
+    static const std::map<At, QString> Calls = {{At::Sync, "sync"}, {At::Rename, "rename"}, {At::Listing, "list"}};
+    QStringList arguments = {writer == Writer::Console ? "console" : "toolkit", path, Calls.at(at)};
     if (!unnamedFiles)
         arguments << "named";
     m_process.start(QCoreApplication::applicationDirPath() + "/QVHRStoppedSave", arguments);

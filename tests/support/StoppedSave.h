@@ -8,7 +8,7 @@ namespace qvhr::test {
 class StoppedSave
 {
 public:
-    enum class At { Sync, Rename };
+    enum class At { Sync, Rename, Listing };
     enum class Writer { Console, Toolkit };
 
     // The console's replacement of the file at `path`, or the toolkit's write of its state into the folder `path`.

@@ -118,6 +118,7 @@ void CViewSpeedDial::Export()
     CFileAccess file;
     if (const FileResult opened = file.OpenTextFile(*path, FileMode::Replace); opened != FileResult::Ok)
         return ShowFileError(text::FileOpenFailed, MessageCode::FromFileResult(opened, 0x9241));
+    file.TakeSpaceAsChecked();
     SaveSpeedDialFolder(*path);
 
     file.WriteLine(ExportSpeedDials(Record(), m_separator));

@@ -1,7 +1,7 @@
-// QVHRStoppedSave console|toolkit PATH sync|rename [named]: replaces the file PATH as the console saves its files, or
-// writes the toolkit's own state into the folder PATH, and stops itself at the first system call of the kind named,
-// where a kill would find the save. "named" takes unnamed files away, as a file system without them would. Once
-// stopped it has printed "stopped"; a save that never makes that call ends with 1.
+// QVHRStoppedSave console|toolkit PATH sync|rename|list [named]: replaces the file PATH as the console saves its
+// files, or writes the toolkit's own state into the folder PATH, and stops itself at the first system call of the kind
+// named (list: a read of a folder), where a kill would find the save. "named" takes unnamed files away, as a file
+// system without them would. Once stopped it has printed "stopped"; a save that never makes that call ends with 1.
 #include "platform/Files.h"
 #include "platform/ToolkitSettings.h"
 
@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
@@ -82,6 +83,12 @@ int main(int argc, char* argv[])
     if (call == "rename")
         calls.push_back(SYS_rename);
 #endif
+    if (call == "list")
+        calls = {SYS_getdents64};
+#ifdef SYS_getdents
+    if (call == "list")
+        calls.push_back(SYS_getdents);
+#endif
     if (writer == "toolkit")
         qvhr::KeepToolkitSettingsIn(path);
     if (!StopAt(calls, named))
@@ -94,5 +101,6 @@ int main(int argc, char* argv[])
     } else {
         static_cast<void>(qvhr::ReplaceFileContent(path, "new content\n"));
     }
-    return 1;
+    // At once: what runs at the end of a program, such as a sanitizer's look for leaks, may make the calls that stop.
+    std::_Exit(1);
 }
