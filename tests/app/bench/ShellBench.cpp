@@ -26,6 +26,7 @@ using namespace qvhr;
 namespace {
 
 const QString ToLogon = "--to-logon";
+constexpr int Patience = 120'000; // milliseconds; only ends a run that has failed
 const QString AllScreensOpen = "--all-screens";
 
 void SayReady(double figure)
@@ -34,21 +35,53 @@ void SayReady(double figure)
     std::fflush(stdout);
 }
 
-// Gives the time that the slowest took to show.
+// Closed screens are deleted later, and until then they would weigh on the next one.
+void CloseEveryScreen(Console& console)
+{
+    console.Screens().CloseAllScreens();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Gives the time that the slowest took to show, each opened alone. A single time of each would make the figure the
+// worst of some forty noisy samples; the first screen to open would also pay for the fonts and styles that the whole
+// program loads once. So every screen opens once untimed, and then each is timed by turns with the others, and the
+// median of its times counts.
+double SlowestScreenToOpen(Console& console)
+{
+    constexpr int Rounds = 9;
+    std::vector<ScreenNumber> screens;
+    for (const ScreenNumber screen : AllScreens()) {
+        if (console.Customization().IsScreenListed(screen))
+            screens.push_back(screen);
+    }
+    const auto open = [&](ScreenNumber screen) {
+        console.Screens().OpenScreen(screen);
+        QApplication::processEvents();
+    };
+    std::vector<std::vector<double>> times(screens.size());
+    for (int round = -1; round < Rounds; ++round) {
+        for (std::size_t screen = 0; screen < screens.size(); ++screen) {
+            const double time = test::MedianMilliseconds(1, [&] { open(screens[screen]); });
+            if (round >= 0)
+                times[screen].push_back(time);
+            CloseEveryScreen(console);
+        }
+    }
+    double slowest = 0;
+    for (const std::vector<double>& screen : times)
+        slowest = std::max(slowest, test::Median(screen));
+    for (const ScreenNumber screen : screens)
+        open(screen);
+    return slowest;
+}
+
+// Gives the time that the slowest took to show, and leaves them all open.
 double OpenEveryScreen(Console& console, CMainFrame& frame)
 {
     frame.findChild<CommandSet*>()->ActionOf(Command::New)->trigger();
     QApplication::processEvents();
-    double slowest = 0;
-    for (const ScreenNumber screen : AllScreens()) {
-        if (!console.Customization().IsScreenListed(screen))
-            continue;
-        slowest = std::max(slowest, test::MedianMilliseconds(1, [&] {
-                               console.Screens().OpenScreen(screen);
-                               QApplication::processEvents();
-                           }));
-    }
-    return slowest;
+    return SlowestScreenToOpen(console);
 }
 
 int RunConsole(bool stopAtLogon)
@@ -85,7 +118,8 @@ public:
         QElapsedTimer timer;
         timer.start();
         m_process.start(program, arguments);
-        if (!m_process.waitForReadyRead())
+        // Opening every screen again and again takes a while.
+        if (!m_process.waitForReadyRead(Patience))
             qFatal("%s did not start", qPrintable(program));
         startMilliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         figure = m_process.readLine().toDouble();
