@@ -28,6 +28,7 @@ namespace {
 const QString ToLogon = "--to-logon";
 constexpr int Patience = 120'000; // milliseconds; only ends a run that has failed
 const QString AllScreensOpen = "--all-screens";
+const QString ScreensTimed = "--screens-timed";
 
 void SayReady(double figure)
 {
@@ -43,10 +44,10 @@ void CloseEveryScreen(Console& console)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Gives the time that the slowest took to show, each opened alone. A single time of each would make the figure the
-// worst of some forty noisy samples; the first screen to open would also pay for the fonts and styles that the whole
-// program loads once. So every screen opens once untimed, and then each is timed by turns with the others, and the
-// median of its times counts.
+// Gives the time that the slowest took to show, each opened alone, and leaves none open. A single time of each would
+// make the figure the worst of some forty noisy samples; the first screen to open would also pay for the fonts and
+// styles that the whole program loads once. So every screen opens once untimed, and then each is timed by turns with
+// the others, and the median of its times counts.
 double SlowestScreenToOpen(Console& console)
 {
     constexpr int Rounds = 9;
@@ -71,21 +72,23 @@ double SlowestScreenToOpen(Console& console)
     double slowest = 0;
     for (const std::vector<double>& screen : times)
         slowest = std::max(slowest, test::Median(screen));
-    for (const ScreenNumber screen : screens)
-        open(screen);
     return slowest;
 }
 
-// Gives the time that the slowest took to show, and leaves them all open.
-double OpenEveryScreen(Console& console, CMainFrame& frame)
+void OpenEveryScreen(Console& console)
 {
-    frame.findChild<CommandSet*>()->ActionOf(Command::New)->trigger();
-    QApplication::processEvents();
-    return SlowestScreenToOpen(console);
+    for (const ScreenNumber screen : AllScreens()) {
+        if (console.Customization().IsScreenListed(screen))
+            console.Screens().OpenScreen(screen);
+        QApplication::processEvents();
+    }
 }
 
-int RunConsole(bool stopAtLogon)
+// Opening and closing screens again and again would weigh on the memory of a console that has them all open: the
+// times are taken in a console of their own.
+int RunConsole(const QString& role)
 {
+    const bool stopAtLogon = role == ToLogon;
     QApplication::setStyle("Fusion");
     CQVHRMainteConsoleApp application(Clock::System(), SerialPorts::System());
     Console& console = *application.GetConsole();
@@ -103,7 +106,14 @@ int RunConsole(bool stopAtLogon)
                      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (!application.InitInstance({}))
         return 1;
-    SayReady(OpenEveryScreen(console, *application.GetMainFrame()));
+    application.GetMainFrame()->findChild<CommandSet*>()->ActionOf(Command::New)->trigger();
+    QApplication::processEvents();
+    if (role == ScreensTimed) {
+        SayReady(SlowestScreenToOpen(console));
+    } else {
+        OpenEveryScreen(console);
+        SayReady(0);
+    }
     // The caret of a focused edit blinks, as the desktop asks.
     if (QWidget* focus = QApplication::focusWidget())
         focus->clearFocus();
@@ -183,18 +193,19 @@ int main(int argc, char* argv[])
 {
     const QApplication application(argc, argv);
     if (const QString role = QApplication::arguments().value(1); !role.isEmpty())
-        return RunConsole(role == ToLogon);
+        return RunConsole(role);
 
     const test::TemporaryHome home;
     const QString self = QApplication::applicationFilePath();
     const QString bareProgram = QApplication::applicationDirPath() + "/QVHRBareWindow";
     ReportStart(self, bareProgram);
+    const double slowestScreen = Subject(self, {ScreensTimed}).figure;
 
     const Subject bare(bareProgram, {});
     const Subject console(self, {AllScreensOpen});
     test::ReportFigure("Peak memory with every screen open / a bare main window", console.PeakMegabytes(),
                        bare.PeakMegabytes(), "MB", 2);
-    test::ReportFigure("Slowest screen to open from held data", console.figure, 50, "ms");
+    test::ReportFigure("Slowest screen to open from held data", slowestScreen, 50, "ms");
     test::ReportFigure("Wake-ups in three idle seconds / a bare main window", console.WakeUpsWhileIdle(),
                        bare.WakeUpsWhileIdle(), "");
 }
