@@ -19,16 +19,21 @@ namespace {
 
 constexpr int Patience = 120'000; // milliseconds; only ends a test that has failed
 // More than a kill can reach: each comes within the first six rounds or so of a writer.
-constexpr int LearnedRounds = 16;
+constexpr int RoundsOfAWriter = 10;
+// The round numbers run on from one writer to the next, so that a save that a writer reports and drops shows, even
+// its first: the file then holds what the writer before it left, which tells another round. Once they would run past
+// these, they begin again at 0, below anything that the writer before can have left.
+constexpr int LearnedRounds = 2 * RoundsOfAWriter + 4;
 
 using Contents = std::map<QString, QByteArray>;
 
 class Writer
 {
 public:
-    explicit Writer(const QString& job)
+    Writer(const QString& job, int first, int last)
     {
-        m_process.start(QCoreApplication::applicationDirPath() + "/QVHRWriter", {job, QString::number(LearnedRounds)});
+        m_process.start(QCoreApplication::applicationDirPath() + "/QVHRWriter",
+                        {job, QString::number(first), QString::number(last)});
     }
     ~Writer() { Kill(); }
 
@@ -116,7 +121,7 @@ protected:
     // here already.
     void SetUp() override
     {
-        Writer writer(GetParam());
+        Writer writer(GetParam(), 0, LearnedRounds - 1);
         QElapsedTimer timer;
         for (int round = 0; round < LearnedRounds; ++round) {
             if (round > 0)
@@ -160,18 +165,23 @@ TEST_P(Kill, LeavesEveryFileAsTheLastReportedSaveOrTheNext)
     const int kills = SoakSetting("QVHR_SOAK_KILLS", 1);
     Dice dice(SoakSeed());
     int insideWrites = 0;
+    int first = 0;
     for (int kill = 0; kill < kills; ++kill) {
-        Writer writer(GetParam());
-        ASSERT_TRUE(writer.EndsRound(0));
+        Writer writer(GetParam(), first, first + RoundsOfAWriter - 1);
+        ASSERT_TRUE(writer.EndsRound(first));
         writer.RunFreely();
         std::this_thread::sleep_for(m_roundLength * dice.Below(3 * Steps) / Steps);
         insideWrites += writer.StopInsideAWrite(dice, 2 * m_roundLength);
         writer.Kill();
         const int lastReported = writer.LastReportedRound();
-        ASSERT_LT(lastReported + 1, LearnedRounds) << "the kills came later than the rounds learned";
+        ASSERT_LT(lastReported + 1, first + RoundsOfAWriter) << "the kill came later than a writer's rounds";
 
         ASSERT_TRUE(ExpectLeftBy(lastReported, FilesIn(HomePath()))) << "kill " << kill;
         ASSERT_LE(CProfileStore(HomePath("Profiles")).GetProfileNames().size(), 1);
+        // Past the round that the kill may have cut short.
+        first = lastReported + 2;
+        if (first + RoundsOfAWriter > LearnedRounds)
+            first = 0;
     }
 
     // A kill just before the renaming leaves the new content beside the file. It may hold secrets.

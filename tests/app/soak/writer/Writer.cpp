@@ -1,6 +1,6 @@
-// QVHRWriter save|transfer|settings ROUNDS: a console that writes the same files again and again, each time with
-// contents that tell the round. After each round it prints "round N" and waits for a line; once its input has ended
-// it goes on by itself, and after ROUNDS rounds it only waits to be ended.
+// QVHRWriter save|transfer|settings FIRST LAST: a console that writes the same files again and again, each time with
+// contents that tell the round, from round FIRST to round LAST. After each round it prints "round N" and waits for a
+// line; once its input has ended it goes on by itself, and after the last round it only waits to be ended.
 #include "base/Settings.h"
 #include "connection/LinkSettings.h"
 #include "data/CPbxDataManager.h"
@@ -20,13 +20,13 @@ namespace {
 class Writer : public FrameFixture
 {
 public:
-    void Run(const QString& job, int rounds)
+    void Run(const QString& job, int first, int last)
     {
         if (job == "transfer")
             StartConnected();
         else
             StartWithNewData();
-        for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        for (int round = first; round <= last && !HasFailure(); ++round) {
             if (job == "transfer")
                 Transfer(round);
             else if (job == "save")
@@ -91,6 +91,6 @@ int main(int argc, char* argv[])
 {
     const QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    qvhr::test::Writer().Run(arguments.value(1), arguments.value(2).toInt());
+    qvhr::test::Writer().Run(arguments.value(1), arguments.value(2).toInt(), arguments.value(3).toInt());
     return 1;
 }
