@@ -2,14 +2,17 @@
 
 #include "platform/Mailbox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPort>
+#include <QSysInfo>
 #include <QTimer>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -81,19 +84,37 @@ QString LockFileOf(const QString& devicePath)
 
 std::optional<PortLockFailure> SystemSerialPort::LockFailureOf(const QString& devicePath)
 {
-    const QString path = LockFileOf(devicePath);
-    // A lock file that is there belongs to a program that uses the port.
-    const QByteArray file = QFile::encodeName(path);
-    const int handle = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (const int error = errno; handle < 0)
-        return error == EEXIST ? std::nullopt : std::optional(PortLockFailure{path, qt_error_string(error)});
-    const QByteArray content = QByteArray::number(::getpid()) + '\n';
+    return LockFailureAt(LockFileOf(devicePath));
+}
+
+std::optional<PortLockFailure> SystemSerialPort::LockFailureAt(const QString& lockFile)
+{
+    // A lock file that is there belongs to a program that uses the port, or is one that could not be taken over.
+    const QFileInfo lock(lockFile);
+    if (lock.exists() || lock.isSymLink())
+        return std::nullopt;
+    // The trial is written beside the lock, never as it: another program may be taking the port at this moment, and
+    // would find a lock of this process, or lose its own to the trial's clean-up. An unnamed file leaves nothing to
+    // remove; where the folder's file system makes none, a name of its own is removed at once, before the writing.
+    const QByteArray folder = QFile::encodeName(lock.absolutePath());
+    int handle = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (handle < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        QByteArray name = folder + "/." + QFile::encodeName(lock.fileName()) + ".trial-XXXXXX";
+        handle = ::mkostemp(name.data(), O_CLOEXEC);
+        if (handle >= 0)
+            ::unlink(name.constData());
+    }
+    if (handle < 0)
+        return PortLockFailure{lockFile, qt_error_string(errno)};
+    // As much as the serial port library writes: the process, the program and the machine.
+    const QByteArray content = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                               QFile::encodeName(QCoreApplication::applicationName()) + '\n' +
+                               QSysInfo::machineHostName().toUtf8() + '\n';
     errno = 0;
     const bool written = ::write(handle, content.constData(), content.size()) == content.size();
     const int error = errno != 0 ? errno : ENOSPC;
     ::close(handle);
-    ::unlink(file.constData());
-    return written ? std::nullopt : std::optional(PortLockFailure{path, qt_error_string(error)});
+    return written ? std::nullopt : std::optional(PortLockFailure{lockFile, qt_error_string(error)});
 }
 
 std::unique_ptr<SerialPort> SystemSerialPort::Open(const QString& devicePath, SerialListener& listener)

@@ -22,6 +22,8 @@ public:
     static std::unique_ptr<SerialPort> Open(const QString& devicePath, SerialListener& listener);
     // Whether the port's lock file could not be written, tried as the serial port library writes it.
     static std::optional<PortLockFailure> LockFailureOf(const QString& devicePath);
+    // The same for a lock file named in full. Only tried: the lock file itself is never made nor removed.
+    static std::optional<PortLockFailure> LockFailureAt(const QString& lockFile);
 
     ~SystemSerialPort() override;
 
