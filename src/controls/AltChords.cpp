@@ -9,8 +9,8 @@ namespace qvhr {
 bool IsAltChord(const QKeyEvent& key)
 {
     const QString text = key.text();
-    return (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier && !text.isEmpty() &&
-           text.front().isPrint();
+    return (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::GroupSwitchModifier)) == Qt::AltModifier &&
+           !text.isEmpty() && text.front().isPrint();
 }
 
 AltChordGuard::AltChordGuard()

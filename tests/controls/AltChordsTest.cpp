@@ -71,14 +71,16 @@ TEST_F(AltChords, AnAltKeyWhoseControlCannotActTypesNothing)
     EXPECT_TRUE(WaitUntil([&] { return acted == 1; }));
 }
 
-// Some keyboards reach a third character of a key with Ctrl and Alt together.
-TEST_F(AltChords, ACharacterThatCtrlAndAltTogetherReachIsTyped)
+// Some keyboards reach a third character of a key with Ctrl and Alt together, and some with an AltGr key that is an
+// Alt key as well.
+TEST_F(AltChords, ACharacterThatAltGrReachesIsTyped)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     line.setFocus();
     line.end(false);
     QTest::keyClick(&line, '@', Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(line.text(), "typed@");
+    QTest::keyClick(&line, '@', Qt::AltModifier | Qt::GroupSwitchModifier);
+    EXPECT_EQ(line.text(), "typed@@");
 }
 
 } // namespace

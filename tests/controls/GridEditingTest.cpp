@@ -47,6 +47,21 @@ TEST_F(GridEdit, TypingReplacesTheTextUnderMaskAndLength)
     EXPECT_EQ(Line()->cursorPosition(), 2);
 }
 
+// Some keyboards reach a third character of a key with Ctrl and Alt together, and some with an AltGr key that is an
+// Alt key as well: such a character is typed, into the cell as into its editor.
+TEST_F(GridEdit, ACharacterThatAltGrReachesIsTyped)
+{
+    for (const Qt::KeyboardModifiers altGr :
+         {Qt::ControlModifier | Qt::AltModifier, Qt::AltModifier | Qt::GroupSwitchModifier}) {
+        grid.SetItemText(2, 2, {});
+        TypeText(grid, "@", altGr);
+        TypeText(grid, "#", altGr);
+        PressKey(grid, Qt::Key_Return);
+        EXPECT_EQ(grid.GetItemText(2, 2), "@#") << altGr.toInt();
+        grid.SelectCellAndFocus(2, 2);
+    }
+}
+
 TEST_F(GridEdit, AFilteredPasteLeavesTheCaretWhereTheTextFirstChanged)
 {
     grid.GetCell(2, 2)->SetCharMask(CharMask{0x3AD});

@@ -168,8 +168,10 @@ bool GridKeyboard::Navigate(const QKeyEvent& key)
 
 bool GridKeyboard::Type(const QKeyEvent& key)
 {
-    // Ctrl and Alt together are how some keyboards reach their third characters.
-    const bool isShortcut = Holds(key, Qt::ControlModifier) != Holds(key, Qt::AltModifier);
+    // Ctrl and Alt together are how some keyboards reach their third characters, and others by an AltGr key that is an
+    // Alt key as well.
+    const bool alt = Holds(key, Qt::AltModifier) && !Holds(key, Qt::GroupSwitchModifier);
+    const bool isShortcut = Holds(key, Qt::ControlModifier) != alt;
     const QString text = key.text();
     if (isShortcut || text.isEmpty() || !(text.front().isPrint() || key.key() == Qt::Key_Backspace))
         return false;

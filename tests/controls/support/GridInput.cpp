@@ -54,10 +54,10 @@ void PressKey(CGridControl& grid, Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(KeyTarget(grid), key, modifiers);
 }
 
-void TypeText(CGridControl& grid, const QString& text)
+void TypeText(CGridControl& grid, const QString& text, Qt::KeyboardModifiers modifiers)
 {
     for (const QChar character : text)
-        QTest::keyClicks(KeyTarget(grid), character);
+        QTest::keyClicks(KeyTarget(grid), character, modifiers);
 }
 
 } // namespace test

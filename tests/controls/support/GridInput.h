@@ -19,7 +19,7 @@ void DragMouse(CGridControl& grid, QPoint from, QPoint to);
 
 // To the open editor, or else to the grid.
 void PressKey(CGridControl& grid, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
-void TypeText(CGridControl& grid, const QString& text);
+void TypeText(CGridControl& grid, const QString& text, Qt::KeyboardModifiers modifiers = {});
 
 } // namespace test
 } // namespace qvhr
