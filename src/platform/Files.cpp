@@ -14,6 +14,7 @@
 #include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 
@@ -32,6 +33,9 @@ constexpr int TagLetters = 6;
 // A content that had no name while it was written takes one of these few for the rename, so that the next save finds
 // what a killed save of the same file left by asking for them, without reading the whole folder.
 constexpr int NumberedNames = 4;
+// A name alone is no proof: a user may keep a file of his own under it. So a replacement also carries this mark while
+// it has a marked name, where the file system can hold one.
+constexpr char OwnMark[] = "user.qvhr.unsaved";
 
 // The hidden name of the file's replacements without their tag.
 QString MarkedStem(const QString& target)
@@ -77,12 +81,22 @@ bool IsMarked(const QString& name)
     return marked.match(name).hasMatch();
 }
 
-bool IsSameFile(const QByteArray& one, const QByteArray& other)
+// Marks the content before it takes a marked name; false where the file system holds no marks.
+bool MarkAsOwn(int handle)
 {
-    struct stat first = {};
-    struct stat second = {};
-    return ::stat(one.constData(), &first) == 0 && ::lstat(other.constData(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return ::fsetxattr(handle, OwnMark, "", 0, 0) == 0;
+}
+
+// What a save made and a kill left: the locked file still has that name and no other, and the mark unless the file
+// system holds none. A second name of a file, a link or a file of the user's stays.
+bool IsOwnLeftOver(const QByteArray& locked, const QByteArray& path)
+{
+    struct stat held = {};
+    struct stat named = {};
+    if (::stat(locked.constData(), &held) != 0 || ::lstat(path.constData(), &named) != 0 ||
+        held.st_dev != named.st_dev || held.st_ino != named.st_ino || named.st_nlink != 1)
+        return false;
+    return ::getxattr(locked.constData(), OwnMark, nullptr, 0) >= 0 || errno == ENOTSUP;
 }
 
 // A replacement that a save is still writing holds a lock, and stays. A leftover that another clean-up removed
@@ -90,7 +104,7 @@ bool IsSameFile(const QByteArray& one, const QByteArray& other)
 void RemoveIfLeftOver(const QString& path)
 {
     FileLock held(path);
-    if (held.TryLock() && IsSameFile(QFile::encodeName(held.ShortPath()), QFile::encodeName(path)))
+    if (held.TryLock() && IsOwnLeftOver(QFile::encodeName(held.ShortPath()), QFile::encodeName(path)))
         QFile::remove(path);
 }
 
@@ -189,6 +203,7 @@ bool ReplacementFile::Open()
     m_error = NoError;
     m_noRoom = false;
     m_keptMode.reset();
+    m_marked = false;
     if (isOpen())
         return false;
     if (m_path.isEmpty())
@@ -214,6 +229,7 @@ bool ReplacementFile::Open()
             if (handle < 0 && errno != EEXIST)
                 break;
         }
+        m_marked = handle >= 0 && MarkAsOwn(handle);
     }
     if (handle < 0) {
         m_noRoom = IsNoRoom(errno);
@@ -249,6 +265,9 @@ bool ReplacementFile::Commit()
         return Fail(m_noRoom ? ResourceError : RenameError);
     }
     m_named.clear();
+    // The file's own content now, which the mark would only follow into copies.
+    if (std::exchange(m_marked, false))
+        ::fremovexattr(handle(), OwnMark);
     // Only now: until the content has the file's name, the lock tells that it is being saved.
     QFile::close();
     // A data file's folder is the user's, which no start clears: what a killed save of this file left there goes now.
@@ -298,6 +317,7 @@ bool ReplacementFile::PutInPlace()
             return false;
     }
     // A file can be replaced in one step only by a rename, which needs a name to start from.
+    m_marked = MarkAsOwn(handle());
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
         m_named = NameForRename(m_target, attempt);
         if (::linkat(AT_FDCWD, content.constData(), AT_FDCWD, m_named.constData(), AT_SYMLINK_FOLLOW) == 0)

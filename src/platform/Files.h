@@ -78,6 +78,7 @@ private:
     QByteArray m_named;               // the marked name, while it has one
     std::optional<mode_t> m_keptMode; // also tells that the file was there when the save began
     bool m_namedWhileWritten = false; // where the file system has no unnamed files
+    bool m_marked = false;            // the content carries the mark of the console's replacements
     FileError m_error = NoError;
     bool m_noRoom = false;
 };

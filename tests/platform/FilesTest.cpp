@@ -112,6 +112,31 @@ TEST_F(LeftOvers, ASaveRemovesWhatKilledSavesOfTheSameFileLeftAndNothingElseWith
         EXPECT_EQ(ReadWholeFile(HomePath(name)), "the user's\n") << qPrintable(name);
 }
 
+// A name is no proof: a user may keep a file, a link or a second name of a file under the very name that the console
+// gives its replacements, and a save of another console holds its own there.
+TEST_F(LeftOvers, ASaveKeepsWhatOthersKeepUnderTheNamesOfItsReplacements)
+{
+    const QString stem = HomePath(".user.ini.qvhr-unsaved-");
+    WriteWholeFile(stem + "000000", "the user's\n");
+    WriteWholeFile(stem + "AbC123", "the user's\n");
+    std::filesystem::create_symlink("user.ini.backup", (stem + "000001").toStdString());
+    std::filesystem::create_hard_link(HomePath("user.ini.backup").toStdString(), (stem + "000002").toStdString());
+    StoppedSave running(m_file, StoppedSave::At::Rename);
+    ASSERT_TRUE(running.IsStopped());
+    m_before = Files();
+    ASSERT_TRUE(m_before.contains(".user.ini.qvhr-unsaved-000003")) << "the running save's";
+
+    for (const bool unnamedFiles : {true, false}) {
+        SCOPED_TRACE(unnamedFiles ? "unnamed" : "named");
+        StoppedSave save(m_file, StoppedSave::At::End, unnamedFiles);
+        EXPECT_EQ(ReadWholeFile(m_file), "new content\n");
+        EXPECT_EQ(Files(), m_before);
+        for (const char* tag : {"000000", "AbC123", "000001", "000002"})
+            EXPECT_EQ(ReadWholeFile(stem + tag), "the user's\n") << tag;
+        WriteWholeFile(m_file, "old\n");
+    }
+}
+
 TEST_F(LeftOvers, AKilledWriteOfTheToolkitsStateLeavesALockAndNewContentThatTheCleanUpRemoves)
 {
     KillSaveAtRename(HomePath(), StoppedSave::Writer::Toolkit);

@@ -28,7 +28,8 @@ bool IsStoppedProcess(qint64 process)
 
 StoppedSave::StoppedSave(const QString& path, At at, bool unnamedFiles, Writer writer)
 {
-    static const std::map<At, QString> Calls = {{At::Sync, "sync"}, {At::Rename, "rename"}, {At::Listing, "list"}};
+    static const std::map<At, QString> Calls = {
+        {At::Sync, "sync"}, {At::Rename, "rename"}, {At::Listing, "list"}, {At::End, "end"}};
     QStringList arguments = {writer == Writer::Console ? "console" : "toolkit", path, Calls.at(at)};
     if (!unnamedFiles)
         arguments << "named";

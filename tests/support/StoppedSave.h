@@ -8,7 +8,8 @@ namespace qvhr::test {
 class StoppedSave
 {
 public:
-    enum class At { Sync, Rename, Listing };
+    // End: the whole save, stopped nowhere.
+    enum class At { Sync, Rename, Listing, End };
     enum class Writer { Console, Toolkit };
 
     // The console's replacement of the file at `path`, or the toolkit's write of its state into the folder `path`.

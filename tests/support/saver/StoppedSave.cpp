@@ -1,7 +1,7 @@
-// QVHRStoppedSave console|toolkit PATH sync|rename|list [named]: replaces the file PATH as the console saves its
+// QVHRStoppedSave console|toolkit PATH sync|rename|list|end [named]: replaces the file PATH as the console saves its
 // files, or writes the toolkit's own state into the folder PATH, and stops itself at the first system call of the kind
-// named (list: a read of a folder), where a kill would find the save. "named" takes unnamed files away, as a file
-// system without them would. Once stopped it has printed "stopped"; a save that never makes that call ends with 1.
+// named (list: a read of a folder; end: none), where a kill would find the save. "named" takes unnamed files away, as a
+// file system without them would. Once stopped it has printed "stopped"; a save that never makes that call ends with 1.
 #include "platform/Files.h"
 #include "platform/ToolkitSettings.h"
 
@@ -83,6 +83,8 @@ int main(int argc, char* argv[])
     if (call == "rename")
         calls.push_back(SYS_rename);
 #endif
+    if (call == "end")
+        calls.clear();
     if (call == "list")
         calls = {SYS_getdents64};
 #ifdef SYS_getdents
