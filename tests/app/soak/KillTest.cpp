@@ -18,7 +18,7 @@ namespace qvhr::test {
 namespace {
 
 constexpr int Patience = 120'000; // milliseconds; only ends a test that has failed
-// More than a kill can reach: each comes within the first six rounds or so of a writer.
+// More than a kill can reach: each comes within the first eight rounds or so of a writer.
 constexpr int RoundsOfAWriter = 10;
 // The round numbers run on from one writer to the next, so that a save that a writer reports and drops shows, even
 // its first: the file then holds what the writer before it left, which tells another round. Once they would run past
@@ -142,12 +142,12 @@ protected:
         ASSERT_FALSE(m_roundFiles.empty());
     }
 
-    // Each file holds what the last reported round left, or what the round then running writes.
-    testing::AssertionResult ExpectLeftBy(int reported, Contents files) const
+    // Each file holds what the last reported round left, or, with `running`, what the round then running writes.
+    testing::AssertionResult ExpectLeftBy(int reported, Contents files, bool running = true) const
     {
         for (const auto& [path, finished] : m_rounds.at(reported)) {
             const QByteArray& found = files[path];
-            if (found != finished && found != m_rounds.at(reported + 1).at(path))
+            if (found != finished && (!running || found != m_rounds.at(reported + 1).at(path)))
                 return testing::AssertionFailure() << qPrintable(path) << " after round " << reported << " holds "
                                                    << found.size() << " bytes of neither that round nor the next";
         }
@@ -168,7 +168,15 @@ TEST_P(Kill, LeavesEveryFileAsTheLastReportedSaveOrTheNext)
     int first = 0;
     for (int kill = 0; kill < kills; ++kill) {
         Writer writer(GetParam(), first, first + RoundsOfAWriter - 1);
-        ASSERT_TRUE(writer.EndsRound(first));
+        // The first rounds that a writer reports are looked at while it waits, so that a save that it reports and
+        // drops shows there whatever the kill finds later; then it runs on freely until the kill.
+        const int stepped = first + dice.Below(3);
+        for (int round = first; round <= stepped; ++round) {
+            if (round > first)
+                writer.StartRound();
+            ASSERT_TRUE(writer.EndsRound(round));
+            ASSERT_TRUE(ExpectLeftBy(round, FilesIn(HomePath()), false)) << "kill " << kill;
+        }
         writer.RunFreely();
         std::this_thread::sleep_for(m_roundLength * dice.Below(3 * Steps) / Steps);
         insideWrites += writer.StopInsideAWrite(dice, 2 * m_roundLength);
