@@ -2,6 +2,8 @@
 
 #include "base/Bytes.h"
 
+#include <algorithm>
+
 namespace qvhr {
 namespace {
 
@@ -33,30 +35,52 @@ FileHeader DecodeHeader(const QByteArray& bytes)
             .level = word(28)};
 }
 
-std::vector<std::pair<FilePart, QByteArray>> EncodeParts(const SystemData& data)
-{
-    std::vector<std::pair<FilePart, QByteArray>> parts{{FilePart::ConsoleHeader, EncodeHeader(data.console)},
-                                                       {FilePart::PbxHeader, EncodeHeader(data.pbx)},
-                                                       {FilePart::Count, EncodeWord(data.items.GetCount())}};
-    const ItemSet& items = data.items.Items();
-    for (const ItemId id : items.Ids()) {
-        const ItemBytes& bytes = items.Bytes(id);
-        parts.emplace_back(FilePart::ItemId, EncodeWord(static_cast<std::uint32_t>(id)));
-        parts.emplace_back(FilePart::ItemSize, EncodeWord(bytes.size()));
-        parts.emplace_back(FilePart::ItemBytes, QByteArrayView(bytes.data(), std::ssize(bytes)).toByteArray());
-    }
-    return parts;
-}
+// The whole file in one buffer, with the offset at which each part ends, so that a failed write can name the part
+// that the disk stopped in. One buffer, since a part apiece would be a thousand small copies for every save.
+struct EncodedData {
+    QByteArray bytes;
+    std::vector<std::pair<FilePart, qsizetype>> ends;
 
-// The part that holds the byte at that offset of the file; the last part for the end of the file.
-FilePart PartAt(const std::vector<std::pair<FilePart, QByteArray>>& parts, qint64 offset)
-{
-    for (const auto& [part, bytes] : parts) {
-        if (offset < bytes.size())
-            return part;
-        offset -= bytes.size();
+    void Add(FilePart part, QByteArrayView added)
+    {
+        bytes += added;
+        ends.emplace_back(part, bytes.size());
     }
-    return parts.back().first;
+    void AddWord(FilePart part, std::uint32_t word)
+    {
+        char encoded[WordSize];
+        qToLittleEndian(word, encoded);
+        Add(part, QByteArrayView(encoded, WordSize));
+    }
+    // The part that holds the byte at that offset of the file; the last part for the end of the file.
+    FilePart PartAt(qint64 offset) const
+    {
+        const auto holding =
+            std::find_if(ends.begin(), ends.end(), [&](const auto& end) { return offset < end.second; });
+        return holding != ends.end() ? holding->first : ends.back().first;
+    }
+};
+
+EncodedData EncodeParts(const SystemData& data)
+{
+    const ItemSet& items = data.items.Items();
+    EncodedData encoded;
+    encoded.Add(FilePart::ConsoleHeader, EncodeHeader(data.console));
+    encoded.Add(FilePart::PbxHeader, EncodeHeader(data.pbx));
+    encoded.AddWord(FilePart::Count, data.items.GetCount());
+    const auto ids = items.Ids();
+    qsizetype size = encoded.bytes.size();
+    for (const ItemId id : ids)
+        size += 2 * WordSize + std::ssize(items.Bytes(id));
+    encoded.bytes.reserve(size);
+    encoded.ends.reserve(encoded.ends.size() + 3 * ids.size());
+    for (const ItemId id : ids) {
+        const ItemBytes& bytes = items.Bytes(id);
+        encoded.AddWord(FilePart::ItemId, static_cast<std::uint32_t>(id));
+        encoded.AddWord(FilePart::ItemSize, bytes.size());
+        encoded.Add(FilePart::ItemBytes, QByteArrayView(bytes.data(), std::ssize(bytes)));
+    }
+    return encoded;
 }
 
 } // namespace
@@ -101,22 +125,17 @@ std::optional<std::uint32_t> SystemDataReader::ReadWord(FilePart part)
 
 QByteArray EncodeSystemData(const SystemData& data)
 {
-    QByteArray content;
-    for (const auto& [part, bytes] : EncodeParts(data))
-        content += bytes;
-    return content;
+    return EncodeParts(data).bytes;
 }
 
 std::optional<FileFault> WriteSystemData(CFileAccess& file, const SystemData& data)
 {
-    // Parts are gathered into larger writes: the part that failed is the one that the disk stopped in.
-    const auto parts = EncodeParts(data);
-    for (const auto& [part, bytes] : parts) {
-        if (const FileResult result = file.WriteBytes(bytes); result != FileResult::Ok)
-            return FileFault{PartAt(parts, file.BytesWrittenOut()), result};
-    }
-    if (const FileResult result = file.Close(); result != FileResult::Ok)
-        return FileFault{PartAt(parts, file.BytesWrittenOut()), result};
+    const EncodedData encoded = EncodeParts(data);
+    FileResult result = file.WriteBytes(encoded.bytes);
+    if (result == FileResult::Ok)
+        result = file.Close();
+    if (result != FileResult::Ok)
+        return FileFault{encoded.PartAt(file.BytesWrittenOut()), result};
     return std::nullopt;
 }
 
