@@ -156,35 +156,32 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     m_exitConfirmed = true;
     const bool wasConnected = m_console.IsConnected();
     m_files.CloseSystemData();
+    m_console.Comm().CommPrepareForEnd();
     if (wasConnected)
         m_console.Comm().DemandDisConnect(true);
     SaveLayout();
-    if (CloseWhenLinkIsDown(wasConnected))
+    if (CloseWhenLinkIsDown())
         event->ignore();
     else
         m_link = Link::Down;
 }
 
 // Ended at once, the console would leave a modem off the hook: its hang-up takes about two seconds, through which
-// the window stays and says so. A Disconnect just before may still be under way, too.
-bool CMainFrame::CloseWhenLinkIsDown(bool wasConnected)
+// the window stays and says so. A Disconnect just before may still be under way, and nothing else may start meanwhile.
+bool CMainFrame::CloseWhenLinkIsDown()
 {
-    const auto whenDown = [this, wasConnected](const CommResult&) { OnLinkDown(wasConnected); };
-    if (!m_console.Comm().CommNotifyWhenClosed({this, whenDown}))
+    if (!m_console.Comm().CommNotifyWhenClosed({this, [this](const CommResult&) { OnLinkDown(); }}))
         return false;
     m_link = Link::ClosingDown;
-    if (wasConnected) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        setEnabled(false);
-        statusBar()->showMessage(m_console.GetText(text::StatusEndingLink));
-    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setEnabled(false);
+    statusBar()->showMessage(m_console.GetText(text::StatusEndingLink));
     return true;
 }
 
-void CMainFrame::OnLinkDown(bool wasConnected)
+void CMainFrame::OnLinkDown()
 {
-    if (wasConnected)
-        QApplication::restoreOverrideCursor();
+    QApplication::restoreOverrideCursor();
     m_link = Link::Down;
     close();
     if (m_ending)

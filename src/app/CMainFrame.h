@@ -58,8 +58,8 @@ private:
     bool ConfirmExit();
     void CloseWhenNoDialogIsLeft();
     void SaveLayout();
-    bool CloseWhenLinkIsDown(bool wasConnected);
-    void OnLinkDown(bool wasConnected);
+    bool CloseWhenLinkIsDown();
+    void OnLinkDown();
 
     Console& m_console;
     CommandSet m_commands;

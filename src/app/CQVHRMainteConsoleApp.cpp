@@ -2,6 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "base/FirstStart.h"
+#include "comm/CClsCommunication.h"
 #include "connection/CDlgLogon.h"
 #include "connection/DialogTransfer.h"
 #include "controls/Icons.h"
@@ -121,6 +122,7 @@ void CQVHRMainteConsoleApp::OnStartedAgain(const QString& file)
 void CQVHRMainteConsoleApp::OnEndRequested()
 {
     m_endRequested = true;
+    m_console->Comm().CommPrepareForEnd();
     if (m_frame)
         m_frame->EndWithoutQuestions();
     else

@@ -41,6 +41,7 @@ void CClsCommunication::CommunicationInit(Clock& clock, SerialPorts& ports, cons
 // modem that was left off the hook would hold the PBX's line. The receive thread does what it was given before it ends.
 void CClsCommunication::CommunicationEnd()
 {
+    CommPrepareForEnd();
     DemandDisConnect(true);
     RunOnLink([this] { CloseDevice(); });
     m_link->receiver.Stop();
@@ -85,6 +86,12 @@ bool CClsCommunication::CommNotifyWhenClosed(CommRecipient recipient)
     RunOnLink(
         [this, recipient = std::move(recipient)] { m_console->mailbox.Post([recipient] { recipient.Deliver({}); }); });
     return true;
+}
+
+void CClsCommunication::CommPrepareForEnd()
+{
+    m_link->ending = true;
+    m_link->receiver.Post({.kind = LinkEvent::Kind::Wake});
 }
 
 bool CClsCommunication::DemandVersion(CommRecipient requester)

@@ -93,6 +93,9 @@ public:
     // After DemandDisConnect: tells `recipient` once the line is down and the port let go, and returns true. Returns
     // false, and tells nothing, when no port is open.
     bool CommNotifyWhenClosed(CommRecipient recipient);
+    // The console is about to end, so a modem that does not answer the escape or ATH0 is not waited for long: ATH0
+    // goes out all the same, and the port's close drops DTR, which hangs up a modem too. Also a hang-up under way.
+    void CommPrepareForEnd();
 
     bool DemandVersion(CommRecipient requester);
     VersionAnswer AnswerVersion();
@@ -186,7 +189,7 @@ private:
     Status CommSendMdmInit();
     Status CommSendMdmOnline();
     Status CommSendMdmEscape();
-    Status CommSnedMdmOnHook();
+    Status CommSnedMdmOnHook(bool awaitAnswer = true);
     Reply CommSendBackSpace();
     Reply CommSendPassWord();
     Reply CommSendVersion();
@@ -215,6 +218,7 @@ private:
     Reply Ask(const Request& request);
     Reply CommRecvData(const Request& request);
     Reply AwaitReply(const Request& request, Milliseconds limit, Status timeOut);
+    bool IsHurried(Command command) const;
     bool AnswerDamagedFrame(const AnswerRule& rule, Status status);
     bool Resend(const Request& request, Status status);
     bool CommRetryCntCheck(unsigned& retries);

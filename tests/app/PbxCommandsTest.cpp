@@ -6,6 +6,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 
 namespace qvhr::test {
 namespace {
@@ -91,6 +92,23 @@ TEST_F(PbxCommandsTest, ExitTellsThePbx)
     ExpectMessage(text::AskExit, Yes);
     Choose(Command::Exit);
     EXPECT_TRUE(WaitUntil([&] { return Pbx().Record().Steps() == std::vector{Step::Disconnect}; }));
+}
+
+// An Exit while a Disconnect is still taking the line down waits for it as for its own, and meanwhile nothing else can
+// start.
+TEST_F(PbxCommandsTest, ExitRightAfterDisconnectWaitsGreyedForTheLineToGoDown)
+{
+    CMainFrame& frame = StartConnected();
+    m_clock.HoldPauses(true);
+    Choose(Command::Disconnect);
+    ExpectMessage(text::AskExit, Yes);
+    Choose(Command::Exit);
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_FALSE(frame.isEnabled());
+    EXPECT_EQ(frame.statusBar()->currentMessage(), GetConsole().GetText(text::StatusEndingLink));
+    m_clock.HoldPauses(false);
+    EXPECT_TRUE(WaitUntil([&] { return !frame.isVisible(); }));
+    EXPECT_FALSE(Line().State().isOpen);
 }
 
 TEST_F(PbxCommandsTest, AFailedTransferNamesItsPlaceAndSparesTheFile)

@@ -57,6 +57,46 @@ TEST_F(ModemLink, EndOfTheObjectHangsUpAsDisconnectDoes)
     EXPECT_EQ(m_pbx.ModemCommands().back(), "ATH0");
 }
 
+// A modem that does not answer the escape holds a Disconnect for the escape's time-out, and then the port closes. At
+// the end of the program it holds the end only briefly, also when the end comes during that wait, and ATH0 goes out
+// all the same.
+TEST_F(ModemLink, AtTheEndAModemThatDoesNotAnswerTheEscapeIsHungUpAllTheSame)
+{
+    enum class End { None, Before, During };
+    struct Case {
+        End end;
+        std::vector<int> timeOuts;
+        const char* last;
+    };
+    const Case cases[] = {
+        {End::None, {10000}, "+++"},
+        {End::During, {10000, 2000}, "ATH0"},
+        {End::Before, {2000}, "ATH0"},
+    };
+    PutModemInFront({.answers = {{"+++", {}}}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.end));
+        Connect(m_info);
+        if (c.end == End::Before)
+            Comm().CommPrepareForEnd();
+        Comm().DemandDisConnect(true);
+        WaitForTimer();
+        if (c.end == End::During)
+            Comm().CommPrepareForEnd();
+        std::vector<int> timeOuts;
+        ASSERT_TRUE(WaitUntil([&] {
+            const std::vector<int> begun = m_clock.TakeHistory(WaitKind::TimeOut);
+            timeOuts.insert(timeOuts.end(), begun.begin(), begun.end());
+            return timeOuts.size() == c.timeOuts.size();
+        }));
+        m_clock.ExpireTimeOuts();
+        WaitUntilClosed();
+        EXPECT_EQ(timeOuts, c.timeOuts);
+        EXPECT_EQ(m_pbx.ModemCommands().back(), c.last);
+        EXPECT_FALSE(m_ports.State().dataTerminalReady);
+    }
+}
+
 TEST_F(ModemLink, OnlyAResultLineOrTheTimeOutDecides)
 {
     struct Case {

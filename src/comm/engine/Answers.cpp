@@ -14,6 +14,9 @@ namespace {
 // The PBX may need long before it accepts a download, whatever the link's own time-out is.
 constexpr std::chrono::seconds DownloadStartTimeOut{30};
 
+// Long enough for a modem's answer to the escape, which comes after a second of silence of its own.
+constexpr std::chrono::seconds HurriedModemTimeOut{2};
+
 // Damaged answers do not count as retries, but a line that damages every one must not hold an exchange for ever.
 constexpr int MaxDamagedAnswers = 16;
 
@@ -87,7 +90,8 @@ Reply CClsCommunication::CommRecvData(const Request& request)
 
 Reply CClsCommunication::AwaitReply(const Request& request, Milliseconds limit, Status timeOut)
 {
-    CommTimmerThreadStart(limit);
+    bool hurried = IsHurried(request.command);
+    CommTimmerThreadStart(hurried ? std::min<Milliseconds>(limit, HurriedModemTimeOut) : limit);
     std::optional<Reply> reply;
     while (!reply) {
         if (IsAbandoned() && !IsClosingCommand(request.command)) {
@@ -96,6 +100,11 @@ Reply CClsCommunication::AwaitReply(const Request& request, Milliseconds limit, 
             if (const std::optional<Status> status = Judge(*packet, request))
                 reply = {*status, packet->bytes};
         } else if (const LinkEvent event = m_link->receiver.WaitForEvent(); event.kind != LinkEvent::Kind::TimeOut) {
+            // The console began to end while the modem was being hung up: the wait starts again, but short.
+            if (!hurried && IsHurried(request.command)) {
+                hurried = true;
+                CommTimmerThreadStart(std::min<Milliseconds>(limit, HurriedModemTimeOut));
+            }
             if (const Status failure = Absorb(event); failure != Status::Ok)
                 reply = {failure};
         } else if (m_link->timer.IsCurrent(event)) {
@@ -107,6 +116,11 @@ Reply CClsCommunication::AwaitReply(const Request& request, Milliseconds limit, 
     if (!BeginsStream(request.command, reply->status))
         WaitTimmer(pause::AfterAnswer);
     return *reply;
+}
+
+bool CClsCommunication::IsHurried(Command command) const
+{
+    return m_link->ending && (command == Command::MdmEscape || command == Command::MdmOnHook);
 }
 
 bool CClsCommunication::AnswerDamagedFrame(const AnswerRule& rule, Status status)

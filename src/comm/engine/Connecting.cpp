@@ -215,8 +215,10 @@ void CClsCommunication::CommDiscconectDevice(bool lineIsQuiet)
     if (isModem && m_link->state == LinkState::LoggedIn && !m_link->device->IsLost()) {
         if (!lineIsQuiet)
             WaitTimmer(pause::EscapeGuard);
-        if (CommSendMdmEscape() == Status::Ok)
-            CommSnedMdmOnHook();
+        // At the end of the program a modem that did not answer the escape is not waited for again, in case it took
+        // the escape all the same.
+        if (const bool escaped = CommSendMdmEscape() == Status::Ok; escaped || m_link->ending)
+            CommSnedMdmOnHook(escaped);
     }
     CloseDevice();
     if (!isModem)

@@ -33,6 +33,7 @@ struct LinkSide {
     // Set by the console's thread. It begins a new generation whenever it abandons what the link is doing.
     std::atomic<std::uint64_t> wantedGeneration = 0;
     std::atomic<bool> stopRequested = false;
+    std::atomic<bool> ending = false; // the console is about to end, and waits for the port
 
     // The receive thread's own.
     std::uint64_t generation = 0;

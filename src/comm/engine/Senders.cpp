@@ -38,9 +38,12 @@ Status CClsCommunication::CommSendMdmEscape()
     return AskModem(Command::MdmEscape, "+++");
 }
 
-Status CClsCommunication::CommSnedMdmOnHook()
+Status CClsCommunication::CommSnedMdmOnHook(bool awaitAnswer)
 {
-    return AskModem(Command::MdmOnHook, "ATH0\r");
+    const QByteArray command = "ATH0\r";
+    if (awaitAnswer)
+        return AskModem(Command::MdmOnHook, command);
+    return Transmit(Command::MdmOnHook, command) ? Status::Ok : modem::RuleOf(Command::MdmOnHook).notSent;
 }
 
 Reply CClsCommunication::CommSendBackSpace()
