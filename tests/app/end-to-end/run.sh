@@ -314,7 +314,7 @@ ended_by_the_system() {
 }
 
 # Remembered for the next start in the same home, with no modem test.
-log_on_by_modem() {
+fill_in_modem_logon() {
     in_window "$logon_window"
     type_text setup516
     press Tab space alt+m alt+s
@@ -322,6 +322,10 @@ log_on_by_modem() {
     press alt+n 1 2 3 alt+p Home alt+o
     in_window "$logon_window"
     press alt+w 5 9 0 7
+}
+
+log_on_by_modem() {
+    fill_in_modem_logon
     press_for_window Return
     in_window "$program_name"
 }
@@ -386,6 +390,24 @@ ended_in_a_connect() {
     kill "$simulator"
     wait "$simulator" || true
     ! grep -q "05 00 11 00 E9" "$frames" || fail "the PBX that never let the console in has heard a farewell"
+
+    # Behind a modem that has gone silent as well, the hang-up does not sit out the escape's time-out.
+    export QVHR_HOME=$work/stopped-modem
+    start_simulator "$programs" --modem --frames "$frames"
+    wait_until "the simulator" test -e "$QVHR_HOME/pbx"
+    start_console
+    fill_in_modem_logon
+    : >"$frames"
+    press Return
+    wait_until "the dialling" grep -q ATD "$frames"
+    kill -s STOP "$simulator"
+    sleep 2 # in the greeting
+    kill -s TERM "$console"
+    patience=8 expect_clean_exit "$console"
+    ! port_lock || fail "the ended modem connect has left the port's lock: $(port_lock)"
+    kill -s CONT "$simulator"
+    kill "$simulator"
+    wait "$simulator" || true
 }
 
 start_desktop
