@@ -90,8 +90,12 @@ Reply CClsCommunication::CommRecvData(const Request& request)
 
 Reply CClsCommunication::AwaitReply(const Request& request, Milliseconds limit, Status timeOut)
 {
-    bool hurried = IsHurried(request.command);
-    CommTimmerThreadStart(hurried ? std::min<Milliseconds>(limit, HurriedModemTimeOut) : limit);
+    bool hurried = false;
+    const auto startTimer = [&] {
+        hurried = IsHurried(request.command);
+        CommTimmerThreadStart(hurried ? std::min<Milliseconds>(limit, HurriedModemTimeOut) : limit);
+    };
+    startTimer();
     std::optional<Reply> reply;
     while (!reply) {
         if (IsAbandoned() && !IsClosingCommand(request.command)) {
@@ -101,10 +105,8 @@ Reply CClsCommunication::AwaitReply(const Request& request, Milliseconds limit, 
                 reply = {*status, packet->bytes};
         } else if (const LinkEvent event = m_link->receiver.WaitForEvent(); event.kind != LinkEvent::Kind::TimeOut) {
             // The console began to end while the modem was being hung up: the wait starts again, but short.
-            if (!hurried && IsHurried(request.command)) {
-                hurried = true;
-                CommTimmerThreadStart(std::min<Milliseconds>(limit, HurriedModemTimeOut));
-            }
+            if (!hurried && IsHurried(request.command))
+                startTimer();
             if (const Status failure = Absorb(event); failure != Status::Ok)
                 reply = {failure};
         } else if (m_link->timer.IsCurrent(event)) {

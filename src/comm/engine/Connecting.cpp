@@ -215,8 +215,8 @@ void CClsCommunication::CommDiscconectDevice(bool lineIsQuiet)
     if (isModem && m_link->state == LinkState::LoggedIn && !m_link->device->IsLost()) {
         if (!lineIsQuiet)
             WaitTimmer(pause::EscapeGuard);
-        // At the end of the program a modem that did not answer the escape is not waited for again, in case it took
-        // the escape all the same.
+        // At the end of the program a modem that did not answer the escape still gets ATH0, in case it took the escape
+        // all the same, but is not waited for again: the close drops DTR, which hangs up a modem too.
         if (const bool escaped = CommSendMdmEscape() == Status::Ok; escaped || m_link->ending)
             CommSnedMdmOnHook(escaped);
     }
