@@ -20,6 +20,9 @@ public:
     // Stops the user from making the text longer than this (0 for no limit). Unlike setMaxLength it cuts nothing.
     void SetMaxLength(int length) { m_filter.maxLength = length; }
 
+    // Where the text goes: what it cannot hold is refused.
+    void SetHolds(CharacterTest holds) { m_filter.holds = std::move(holds); }
+
     // Replaces mode and length, and also the rule that a text does not begin with a hyphen or a bracket.
     void SetFilter(const CharFilter& filter) { m_filter = filter; }
     const CharFilter& Filter() const { return m_filter; }

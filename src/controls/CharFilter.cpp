@@ -48,18 +48,27 @@ bool MayFollow(const CharFilter& filter, const QString& kept, QChar character)
     return filter.leadingMarks || !kept.isEmpty() || !QStringView(u"-[]").contains(character);
 }
 
+// The kept form of an admitted character.
+std::optional<QChar> Admitted(const CharFilter& filter, QChar character)
+{
+    std::optional<QChar> form = KeptForm(filter.mask, character);
+    if (form && filter.holds && !filter.holds(*form))
+        return std::nullopt;
+    return form;
+}
+
 } // namespace
 
 bool CharFilter::Admits(QChar character) const
 {
-    return KeptForm(mask, character).has_value();
+    return Admitted(*this, character).has_value();
 }
 
 QString CharFilter::Clean(QStringView text) const
 {
     QString kept;
     for (const QChar character : text) {
-        if (const auto form = KeptForm(mask, character); form && MayFollow(*this, kept, *form))
+        if (const auto form = Admitted(*this, character); form && MayFollow(*this, kept, *form))
             kept += *form;
     }
     return kept;

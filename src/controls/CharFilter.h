@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace qvhr {
 
@@ -36,13 +37,19 @@ constexpr bool Has(CharMask mask, CharMask classes)
     return (static_cast<std::uint32_t>(mask) & static_cast<std::uint32_t>(classes)) != 0;
 }
 
+// Whether the place that a text goes to can hold a character.
+using CharacterTest = std::function<bool(QChar)>;
+
 struct CharFilter {
     CharMask mask = CharMask::Any;
     int maxLength = 0;        // 0 for no limit
     bool leadingMarks = true; // whether a text may begin with a hyphen or a bracket
+    // A character that the text's destination cannot hold is refused whatever the mask, so that it is not turned
+    // into another on the way. None for a text that stays in the console.
+    CharacterTest holds;
 
-    // Whether the character belongs to one of the classes. Double-byte characters belong to none, not even to Any,
-    // and neither do the tabs and line ends that come with a pasted text.
+    // Whether the character belongs to one of the classes and its destination holds it. Double-byte characters
+    // belong to none, not even to Any, and neither do the tabs and line ends that come with a pasted text.
     bool Admits(QChar character) const;
 
     // The admitted characters of the text in their kept form, however many they are.

@@ -28,6 +28,9 @@ struct Place {
 // std::out_of_range for what the item table does not have.
 Place PlaceOf(ItemId item, int record = 0, int field = 0);
 
+// Whether the place is a name, which travels in the PBX's own character codes rather than in the code page.
+bool IsName(const Place& place);
+
 int RecordCount(ItemId item);
 int FieldCount(ItemId item);
 

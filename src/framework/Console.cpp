@@ -1,6 +1,7 @@
 #include "framework/Console.h"
 
 #include "base/CFileAccess.h"
+#include "base/PbxCharset.h"
 #include "base/Settings.h"
 #include "comm/CClsCommunication.h"
 #include "controls/AltChords.h"
@@ -17,6 +18,7 @@
 #include "framework/ProgrammerCodes.h"
 #include "framework/ScreenLayoutFile.h"
 #include "framework/UserSettings.h"
+#include "platform/CodePage.h"
 #include "platform/Folders.h"
 #include "platform/ToolkitSettings.h"
 #include "texts/Common.h"
@@ -230,6 +232,12 @@ QString Console::ToUnicode(QByteArrayView bytes) const
 QByteArray Console::ToBytes(const QString& text) const
 {
     return EncodeText(Settings().GetCodePage(), text);
+}
+
+bool Console::PbxHolds(QChar character, bool inName) const
+{
+    const std::optional<char> byte = EncodeCharacter(Settings().GetCodePage(), character);
+    return byte && (!inName || HasPbxCode(m_model, *byte));
 }
 
 const SConnectInfo& Console::GetConnectInfo() const

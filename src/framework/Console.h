@@ -92,6 +92,9 @@ public:
     // Between the bytes of the PBX and of files, which are in the model's code page, and what widgets show.
     QString ToUnicode(QByteArrayView bytes) const;
     QByteArray ToBytes(const QString& text) const;
+    // Whether a character of a text can reach the PBX as itself: the code page has a byte for it, and in a name the
+    // PBX has a code for that byte. Otherwise it would arrive as '?' or not at all.
+    bool PbxHolds(QChar character, bool inName) const;
 
     ConnectionMode GetConnectionMode() const { return m_connectionMode; }
     void SetConnectionMode(ConnectionMode mode) { m_connectionMode = mode; }

@@ -35,7 +35,9 @@ const UpperHalf& UpperHalfOf(CodePage codePage)
     return halves.at(static_cast<std::size_t>(codePage) - static_cast<std::size_t>(CodePage::CentralEuropean));
 }
 
-std::optional<char> ByteOf(CodePage codePage, QChar character)
+} // namespace
+
+std::optional<char> EncodeCharacter(CodePage codePage, QChar character)
 {
     if (character.unicode() < FirstUpperByte)
         return character.toLatin1();
@@ -45,8 +47,6 @@ std::optional<char> ByteOf(CodePage codePage, QChar character)
         return std::nullopt;
     return static_cast<char>(FirstUpperByte + (found - upper.begin()));
 }
-
-} // namespace
 
 QString DecodeText(CodePage codePage, QByteArrayView bytes)
 {
@@ -63,7 +63,7 @@ QByteArray EncodeText(CodePage codePage, QStringView text)
     bytes.reserve(text.size());
     for (const QChar character : text) {
         if (!character.isLowSurrogate())
-            bytes += ByteOf(codePage, character).value_or('?');
+            bytes += EncodeCharacter(codePage, character).value_or('?');
     }
     return bytes;
 }

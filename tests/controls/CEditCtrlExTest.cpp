@@ -1,4 +1,5 @@
 #include "controls/CEditCtrlEx.h"
+#include "tests/support/Keyboard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -64,6 +65,19 @@ TEST(CEditCtrlEx, FiltersTypingAndPastingBeforeAnyoneHearsOfIt)
     EXPECT_EQ(edit.text(), "123P");
     heard.removeAll("");
     EXPECT_EQ(heard, (QStringList{"1", "1P", "123P"}));
+}
+
+TEST(CEditCtrlEx, RefusesWhatTheTextsDestinationCannotHoldWhateverTheMask)
+{
+    CEditCtrlEx edit;
+    edit.SetHolds([](QChar character) { return character.unicode() < 0x100 && character != '~'; });
+    TypeCharacters(&edit, "A→Bś~");
+    EXPECT_EQ(edit.text(), "AB");
+    Paste(edit, "é⅝~C");
+    EXPECT_EQ(edit.text(), "ABéC");
+    edit.selectAll();
+    TypeCharacters(&edit, "ś");
+    EXPECT_EQ(edit.selectedText(), "ABéC") << "a refused key must not delete the selection";
 }
 
 TEST(CEditCtrlEx, AFilteredPasteLeavesTheCaretWhereTheTextFirstLostACharacter)

@@ -119,6 +119,29 @@ TEST_F(ConsoleTest, ATranslationIsReadInTheModelsCodePageOverTheBritishTexts)
     EXPECT_EQ(GetConsole().GetText(text::MessageNo), "No");
 }
 
+TEST_F(ConsoleTest, ATextTakesWhatTheModelsCodePageHoldsAndANameWhatThePbxHolds)
+{
+    const struct {
+        ModelCode model;
+        QString heldInNames, heldElsewhere, neverHeld;
+    } cases[] = {
+        {0, "Aé€,/", "ë~\\", "ś→⅝Ж"},
+        {2, "ЖжёA", "~", "éś→"},
+        {8, "ŁŹ", "ś~", "→Ж"},
+    };
+    for (const auto& each : cases) {
+        const Console& console = Start({.model = each.model});
+        for (const QChar character : each.heldInNames)
+            EXPECT_TRUE(console.PbxHolds(character, true)) << each.model << ' ' << QString(character).toStdString();
+        for (const QChar character : each.heldElsewhere) {
+            EXPECT_FALSE(console.PbxHolds(character, true)) << each.model << ' ' << QString(character).toStdString();
+            EXPECT_TRUE(console.PbxHolds(character, false)) << each.model << ' ' << QString(character).toStdString();
+        }
+        for (const QChar character : each.neverHeld)
+            EXPECT_FALSE(console.PbxHolds(character, false)) << each.model << ' ' << QString(character).toStdString();
+    }
+}
+
 TEST_F(ConsoleTest, TheFontFollowsItsSetting)
 {
     WriteSetting(setting::Font, "-16:0:0:0:700:1:0:0:0:3:2:1:34:Liberation Serif");

@@ -37,6 +37,16 @@ TEST_F(SpeedDialTest, AnEntryIsTidiedAndSentUnderItsNumber)
     });
 }
 
+// What the PBX cannot hold would otherwise reach it as '?', or not at all.
+TEST_F(SpeedDialTest, ANameTakesOnlyWhatThePbxCanHold)
+{
+    ExpectEdits<CViewSpeedDial>({
+        {Typing({101, 0, 0}, "A→Bś⅝"), {"011S20/AB/"}},
+        {Typing({101, 1, 0}, "Café~"), {"011S21/Caf`/"}},
+        {Pasting("Zoë→Ann", {101, 2, 0}), {"011S22/ZoAnn/"}},
+    });
+}
+
 TEST_F(SpeedDialTest, ABadNumberIsRefusedWithTheButtonsCodeEvenWhenNothingWasEdited)
 {
     const struct {

@@ -16,6 +16,19 @@
 
 namespace qvhr::test {
 
+void TypeCharacters(QWidget* target, const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    constexpr char16_t FirstBeyondAscii = 0x80;
+    for (const QChar character : text) {
+        if (character.unicode() < FirstBeyondAscii) {
+            QTest::keyClick(target, character.toLatin1(), modifiers);
+        } else {
+            QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(character), modifiers);
+            QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(character), modifiers);
+        }
+    }
+}
+
 namespace {
 
 // Tab steps through the sections of a date or a time before it leaves the field.

@@ -2,10 +2,15 @@
 #pragma once
 
 #include <QStringList>
+#include <Qt>
 
 class QWidget;
 
 namespace qvhr::test {
+
+// Types the text key by key. Unlike QTest::keyClicks it also types what no key of a plain keyboard gives, such as
+// "ś" or "→", as a keyboard layout or an input method hands it over: as the text of a key that Qt does not know.
+void TypeCharacters(QWidget* target, const QString& text, Qt::KeyboardModifiers modifiers = {});
 
 // The texts that share their Alt key with another one in the same window or menu.
 QStringList ClashingMnemonics(const QWidget& window);

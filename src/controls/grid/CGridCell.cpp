@@ -133,7 +133,7 @@ QString CGridCell::GetShownText() const
 
 QString CGridCell::Admit(const QString& text) const
 {
-    return CharFilter{m_charMask, m_maxLength}.Apply(text);
+    return m_filter.Apply(text);
 }
 
 QSize CGridCell::GetTextExtent(const QString& text) const

@@ -49,10 +49,11 @@ public:
     void SetSecondText(const QString& text) { m_secondText = text; }
 
     // They bind what the user types or pastes, not what the program sets. A length of 0 is no limit.
-    CharMask GetCharMask() const { return m_charMask; }
-    void SetCharMask(CharMask mask) { m_charMask = mask; }
-    int GetMaxLength() const { return m_maxLength; }
-    void SetMaxLength(int length) { m_maxLength = length; }
+    const CharFilter& GetFilter() const { return m_filter; }
+    void SetCharMask(CharMask mask) { m_filter.mask = mask; }
+    int GetMaxLength() const { return m_filter.maxLength; }
+    void SetMaxLength(int length) { m_filter.maxLength = length; }
+    void SetHolds(CharacterTest holds) { m_filter.holds = std::move(holds); }
 
     // A secret is masked unless it is being edited, and never leaves the program through the clipboard.
     bool IsSecret() const { return m_secret; }
@@ -120,8 +121,7 @@ private:
     TextTurn m_turn = TextTurn::None;
     std::int32_t m_data = 0;
     int m_image = -1;
-    CharMask m_charMask{};
-    int m_maxLength = 0;
+    CharFilter m_filter;
     Availability m_availability = Availability::Available;
     bool m_secret = false;
 };

@@ -34,7 +34,7 @@ GridListEditor::GridListEditor(const CGridCellCombo& cell, QWidget* parent) : m_
     m_list->setPlaceholderText(cell.GetText());
     if (cell.GetStyle() == ComboStyle::DropDown) {
         auto* edit = new CEditCtrlEx;
-        edit->SetFilter({cell.GetCharMask(), cell.GetMaxLength()});
+        edit->SetFilter(cell.GetFilter());
         m_list->setLineEdit(edit);
         m_list->setCompleter(nullptr);
         m_list->setInsertPolicy(QComboBox::NoInsert);

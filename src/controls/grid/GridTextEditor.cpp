@@ -18,7 +18,7 @@ void GrowToFit(QLineEdit& edit)
 
 GridTextEditor::GridTextEditor(const CGridCell& cell, QWidget* parent) : m_edit(new CEditCtrlEx(parent))
 {
-    m_edit->SetFilter({cell.GetCharMask(), cell.GetMaxLength()});
+    m_edit->SetFilter(cell.GetFilter());
     m_edit->setAlignment(cell.GetFormat() & Qt::AlignHorizontal_Mask);
     m_edit->setText(cell.GetText());
     m_initialText = m_edit->text();

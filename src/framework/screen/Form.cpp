@@ -118,6 +118,15 @@ std::string Form::StoredText(const QString& shown) const
     return m_console.ToBytes(shown).toStdString();
 }
 
+CharFilter Form::FilterOf(const Field& field) const
+{
+    CharFilter filter = field.Filter(m_record);
+    filter.holds = [&console = m_console, name = field.Where() && IsName(*field.Where())](QChar character) {
+        return console.PbxHolds(character, name);
+    };
+    return filter;
+}
+
 int Form::ScaleLength(int length) const
 {
     return m_console.Registry().ScaleLength(length);

@@ -61,6 +61,8 @@ public:
     QString Resolve(const Label& label) const { return label.Resolve(Texts()); }
     QString ShownText(const Field& field) const;
     std::string StoredText(const QString& shown) const;
+    // What the field's control takes as typed or pasted.
+    CharFilter FilterOf(const Field& field) const;
     int ScaleLength(int length) const;
     int CopyTag() const { return m_copyTag; }
     void EditNumber(const Field& field, int value);

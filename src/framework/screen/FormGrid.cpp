@@ -353,9 +353,10 @@ void FormGrid::ShowCell(int row, int column)
     } else if (field->GetKind() == Field::Kind::Number) {
         cell.SetText(QString::number(field->GetNumber(record)));
     } else {
-        const CharFilter filter = field->Filter(record);
+        CharFilter filter = m_form.FilterOf(*field);
         cell.SetCharMask(filter.mask);
         cell.SetMaxLength(filter.maxLength);
+        cell.SetHolds(std::move(filter.holds));
         cell.SetText(m_form.ShownText(*field));
     }
 }

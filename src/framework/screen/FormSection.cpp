@@ -146,9 +146,10 @@ FormPart& FormSection::Edit(ControlSpec spec, Field text)
     edit->SetSecret(text.IsSecret());
     FormControl& control = AddControl(edit, std::move(spec), std::move(text), false, Qt::AlignVCenter);
     control.SetPresenter([&form = m_form, edit](const Field& field) {
-        const CharFilter filter = field.Filter(form.Record());
+        CharFilter filter = form.FilterOf(field);
         edit->SetMode(filter.mask);
         edit->SetMaxLength(filter.maxLength);
+        edit->SetHolds(std::move(filter.holds));
         // Setting the text that is there would move the caret.
         if (const QString shown = form.ShownText(field); shown != edit->text())
             edit->setText(shown);

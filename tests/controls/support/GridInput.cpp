@@ -1,4 +1,5 @@
 #include "tests/controls/support/GridInput.h"
+#include "tests/support/Keyboard.h"
 
 #include <QTest>
 
@@ -57,7 +58,7 @@ void PressKey(CGridControl& grid, Qt::Key key, Qt::KeyboardModifiers modifiers)
 void TypeText(CGridControl& grid, const QString& text, Qt::KeyboardModifiers modifiers)
 {
     for (const QChar character : text)
-        QTest::keyClicks(KeyTarget(grid), character, modifiers);
+        TypeCharacters(KeyTarget(grid), character, modifiers);
 }
 
 } // namespace test

@@ -1,4 +1,5 @@
 #include "tests/framework/support/Controls.h"
+#include "tests/support/Keyboard.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -23,7 +24,7 @@ void TypeInto(const QWidget& window, int id, const QString& text)
     QWidget& edit = Control(window, id);
     QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&edit, Qt::Key_Delete);
-    QTest::keyClicks(&edit, text);
+    TypeCharacters(&edit, text);
 }
 
 } // namespace qvhr::test

@@ -1,7 +1,10 @@
 #include "tests/framework/support/FormControls.h"
+#include "tests/support/Keyboard.h"
 
 #include "controls/grid/CGridControl.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -80,7 +83,7 @@ void TypeInto(const QWidget& window, Cell cell, const QString& text)
     ASSERT_TRUE(editor) << testing::PrintToString(cell) << " opens no editor";
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_Delete);
-    QTest::keyClicks(editor, text);
+    TypeCharacters(editor, text);
     at.grid.EndEditing();
 }
 
@@ -94,6 +97,18 @@ void CopyAndPaste(const QWidget& window, Cell from, Cell to)
 {
     QTest::keyClick(&GoTo(window, from).grid, Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(&GoTo(window, to).grid, Qt::Key_V, Qt::ControlModifier);
+}
+
+void PasteInto(const QWidget& window, Cell cell, const QString& text)
+{
+    const Located at = GoTo(window, cell);
+    at.grid.EditCell(at.row, at.column);
+    QWidget* editor = at.grid.GetEditWnd();
+    ASSERT_TRUE(editor) << testing::PrintToString(cell) << " opens no editor";
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    at.grid.EndEditing();
 }
 
 void OpenRow(const QWidget& window, Cell cell)

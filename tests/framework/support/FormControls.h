@@ -24,6 +24,8 @@ void Pick(const QWidget& window, Cell cell, int index);
 void TypeInto(const QWidget& window, Cell cell, const QString& text);
 void Toggle(const QWidget& window, Cell cell);
 void CopyAndPaste(const QWidget& window, Cell from, Cell to);
+// Pastes the text into the cell's editor, in place of what it held.
+void PasteInto(const QWidget& window, Cell cell, const QString& text);
 // Double-clicks the heading of the cell's row.
 void OpenRow(const QWidget& window, Cell cell);
 

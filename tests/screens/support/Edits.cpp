@@ -37,4 +37,9 @@ UserEdit Pasting(Cell from, Cell to)
     return [=](QWidget& screen) { CopyAndPaste(screen, from, to); };
 }
 
+UserEdit Pasting(const QString& text, Cell to)
+{
+    return [=](QWidget& screen) { PasteInto(screen, to, text); };
+}
+
 } // namespace qvhr::test

@@ -16,5 +16,6 @@ UserEdit Picking(Cell cell, int index);
 UserEdit Typing(int control, const QString& text);
 UserEdit Typing(Cell cell, const QString& text);
 UserEdit Pasting(Cell from, Cell to);
+UserEdit Pasting(const QString& text, Cell to);
 
 } // namespace qvhr::test
