@@ -91,8 +91,11 @@ DialogResult DialogBase::DoModal()
     const bool hadKeyboard = isVisible() && !RunsHidden() && QApplication::applicationState() == Qt::ApplicationActive;
     hide();
     registry.UnregisterDialog(*this);
-    // When a message and the dialog under it close together, some window managers leave no window active.
-    if (QWidget* owner = Owner(); owner && hadKeyboard)
+    // When a message and the dialog under it close together, some window managers leave no window active. And a
+    // dialog that runs hidden leaves the console the keyboard, but no window of its own to take the keys.
+    const bool keysLost =
+        QApplication::applicationState() == Qt::ApplicationActive && QApplication::activeWindow() == nullptr;
+    if (QWidget* owner = Owner(); owner && (hadKeyboard || keysLost))
         owner->activateWindow();
     OnEnded(result);
     return result;

@@ -203,6 +203,36 @@ first_visit() {
     leave "$console"
 }
 
+# A reset runs in a hidden dialog behind its question, and every dialog that hid itself gives the keys back.
+keys_after_a_reset() {
+    echo "A system reset: the main window takes the keys at once afterwards"
+    export QVHR_HOME=$work/reset
+    start_simulator "$programs"
+    wait_until "the simulator" test -e "$QVHR_HOME/pbx"
+    start_console
+    log_on_and_connect
+    in_window "$program_name"
+    press alt+u r n
+    answer_message Return
+    wait_until "the port to close" port_is_closed
+    # A key that comes while the reset is still ending is lost, so they go on until one opens the About box; without
+    # the keyboard none ever does.
+    local tries checks
+    for tries in {1..10}; do
+        press alt+h a
+        for checks in {1..20}; do
+            active_window_is "About*" && break 2
+            sleep 0.1
+        done
+    done
+    active_window_is "About*" || fail "the main window takes no keys after a reset"
+    press Escape
+    in_window "$program_name"
+    leave "$console"
+    kill "$simulator"
+    wait "$simulator" || true
+}
+
 new_pbx() {
     echo "A new PBX: the quick setup starts by itself"
     export QVHR_HOME=$work/new
@@ -417,6 +447,7 @@ ended_in_a_connect
 first_start
 under_a_file_size_limit
 first_visit
+keys_after_a_reset
 new_pbx
 by_modem
 echo "Passed"
