@@ -54,7 +54,8 @@ struct VersionAnswer {
     // The link was never opened. DemandConnect says so itself where it can without waiting; a port that is still
     // closing, or a data-set-ready line that stays off, shows only in the result.
     bool refused = false;
-    // A port that did not open because its lock file could not be written. The status stays PortNotOpened.
+    // A port that did not open because of a lock file: another program's, or one that could not be written. The status
+    // stays PortNotOpened.
     std::optional<PortLockFailure> lockFailure;
 };
 

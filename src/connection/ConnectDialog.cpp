@@ -61,9 +61,13 @@ void ConnectDialog::Disconnect()
 
 Wording RefusalText(const Console& console, const VersionAnswer& answer, const Wording& usual)
 {
-    if (answer.lockFailure)
-        return console.Format(text::PortLockNotWritten, answer.lockFailure->lockFile, answer.lockFailure->reason);
-    return usual;
+    if (!answer.lockFailure)
+        return usual;
+    const PortLockFailure& lock = *answer.lockFailure;
+    if (!lock.held)
+        return console.Format(text::PortLockNotWritten, lock.lockFile, lock.reason);
+    return lock.holder != 0 ? console.Format(text::PortLockHeld, lock.lockFile, lock.holder)
+                            : console.Format(text::PortLockUnread, lock.lockFile);
 }
 
 // Ended while the PBX keeps it waiting, the console gives the attempt up at once: a PBX that does not answer would

@@ -10,10 +10,12 @@
 
 namespace qvhr {
 
-// Programs keep each other off a port by a lock file, and this one could not be written.
+// Programs keep each other off a port by a lock file: this one is another program's, or it could not be written.
 struct PortLockFailure {
     QString lockFile;
-    QString reason; // in the system's words, as "File too large"
+    QString reason;    // why it could not be written, in the system's words, as "File too large"
+    bool held = false; // by another program, which has the port
+    qint64 holder = 0; // the process that the lock names, or 0 where it names none that can be read
 
     bool operator==(const PortLockFailure&) const = default;
 };
@@ -33,7 +35,7 @@ public:
 
     // Null when the name is not on the list, or the port is in use or is no serial device.
     virtual std::unique_ptr<SerialPort> Open(const QString& name, SerialListener& listener) = 0;
-    // Asked when the port of that name did not open: whether it was because its lock file could not be written.
+    // Asked when the port of that name did not open: whether a lock file was the cause.
     virtual std::optional<PortLockFailure> LockFailureOf(const QString& name) const = 0;
 };
 

@@ -1,9 +1,9 @@
 #include "platform/SystemSerialPort.h"
 
 #include "platform/Mailbox.h"
+#include "platform/PortLock.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -11,11 +11,13 @@
 #include <QSysInfo>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace qvhr {
 
@@ -64,27 +66,38 @@ int BytesInDriver(const QSerialPort& port)
     return ioctl(port.handle(), TIOCOUTQ, &count) == 0 ? count : 0;
 }
 
-// The lock file that the serial port library takes for a device: "LCK.." and the device's name under /dev, in the
-// first of its lock folders that can hold it. Where none can, the first is named.
-QString LockFileOf(const QString& devicePath)
+// The locks of the port: that of the name as given, and last the device's own, which the console takes.
+std::vector<PortLock> LocksOf(const QString& devicePath, const QString& device)
 {
-    QString name = devicePath.startsWith("/dev/") ? devicePath.mid(5) : devicePath;
-    name = "LCK.." + name.replace('/', '_');
-    const QStringList folders{"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", QDir::tempPath()};
-    for (const QString& folder : folders) {
-        const QFileInfo info(folder);
-        const QString path = folder + '/' + name;
-        if (info.isReadable() && (QFile::exists(path) || info.isWritable()))
-            return path;
-    }
-    return folders.front() + '/' + name;
+    std::vector<PortLock> locks{ReadPortLock(PortLockFileOf(devicePath))};
+    if (const QString own = PortLockFileOf(device); own != locks.front().file)
+        locks.push_back(ReadPortLock(own));
+    return locks;
+}
+
+bool KeepsOff(const PortLock& lock)
+{
+    return lock.state == PortLock::State::Live || lock.state == PortLock::State::Unreadable;
 }
 
 } // namespace
 
 std::optional<PortLockFailure> SystemSerialPort::LockFailureOf(const QString& devicePath)
 {
-    return LockFailureAt(LockFileOf(devicePath));
+    const QString device = DeviceBehind(devicePath);
+    if (device.isEmpty())
+        return std::nullopt;
+    const std::vector<PortLock> locks = LocksOf(devicePath, device);
+    for (const PortLock& lock : locks) {
+        if (KeepsOff(lock))
+            return PortLockFailure{.lockFile = lock.file, .held = true, .holder = lock.process};
+    }
+    const PortLock& own = locks.back();
+    if (own.state == PortLock::State::Dead) {
+        const std::optional<int> refusal = TakeOverRefusal(own);
+        return refusal ? std::optional(PortLockFailure{own.file, qt_error_string(*refusal)}) : std::nullopt;
+    }
+    return LockFailureAt(own.file);
 }
 
 std::optional<PortLockFailure> SystemSerialPort::LockFailureAt(const QString& lockFile)
@@ -119,8 +132,21 @@ std::optional<PortLockFailure> SystemSerialPort::LockFailureAt(const QString& lo
 
 std::unique_ptr<SerialPort> SystemSerialPort::Open(const QString& devicePath, SerialListener& listener)
 {
+    // The serial port library takes over any lock older than half a minute, and at once one whose process runs under
+    // another name than the lock gives, so it is let see no lock but a free one. It takes its own under the device's
+    // own name, where every program that follows the convention looks, whatever link the console came by.
+    const QString device = DeviceBehind(devicePath);
+    if (device.isEmpty())
+        return nullptr;
+    const std::vector<PortLock> locks = LocksOf(devicePath, device);
+    if (std::any_of(locks.begin(), locks.end(), KeepsOff))
+        return nullptr;
+    // The lock of an ended process under another name is no concern of the console's, and stays.
+    if (locks.back().state == PortLock::State::Dead && !TakeOverPortLock(locks.back()))
+        return nullptr;
+
     std::unique_ptr<SystemSerialPort> self(new SystemSerialPort(listener));
-    if (!self->Call([&](QSerialPort& port) { return self->OpenDevice(port, devicePath); }))
+    if (!self->Call([&](QSerialPort& port) { return self->OpenDevice(port, device); }))
         return nullptr;
     return self;
 }

@@ -18,9 +18,10 @@ class Mailbox;
 class SystemSerialPort : public SerialPort
 {
 public:
-    // Null when the device does not open as a serial port.
+    // Null when the device does not open as a serial port, or another program holds it by a lock file.
     static std::unique_ptr<SerialPort> Open(const QString& devicePath, SerialListener& listener);
-    // Whether the port's lock file could not be written, tried as the serial port library writes it.
+    // Whether a lock file kept the port closed: another program's, or the console's own that could not be written,
+    // tried as the serial port library writes it.
     static std::optional<PortLockFailure> LockFailureOf(const QString& devicePath);
     // The same for a lock file named in full. Only tried: the lock file itself is never made nor removed.
     static std::optional<PortLockFailure> LockFailureAt(const QString& lockFile);

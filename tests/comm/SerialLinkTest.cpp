@@ -1,4 +1,5 @@
 // Opening, losing and closing a direct serial link.
+#include "platform/PortLock.h"
 #include "platform/SettingsStore.h"
 #include "tests/comm/support/CommFixture.h"
 #include "tests/platform/support/FileSizeLimit.h"
@@ -6,9 +7,11 @@
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/Wait.h"
 
+#include <QFileInfo>
 #include <gmock/gmock.h>
 
 #include <thread>
+#include <unistd.h>
 
 namespace qvhr::test {
 namespace {
@@ -259,13 +262,35 @@ TEST_F(SerialLink, APortWhoseLockCannotBeWrittenIsRefusedWithTheCause)
     EXPECT_EQ(answer.status, Status::PortNotOpened);
     EXPECT_TRUE(answer.refused);
     ASSERT_TRUE(answer.lockFailure);
+    // Under the device's own name, where other programs look for it, not under the link's.
+    const QString device = QFileInfo(HomePath("pbx")).canonicalFilePath();
     EXPECT_THAT(answer.lockFailure->lockFile.toStdString(),
-                testing::EndsWith("/LCK.." + HomePath("pbx").replace('/', '_').toStdString()));
+                testing::EndsWith("/LCK.." + device.mid(5).replace('/', '_').toStdString()));
     EXPECT_EQ(answer.lockFailure->reason, qt_error_string(EFBIG));
     EXPECT_FALSE(QFile::exists(answer.lockFailure->lockFile));
 
     Connect();
     EXPECT_FALSE(Comm().AnswerConnect().lockFailure);
+}
+
+// Another program that holds the port keeps it: the console says whose lock it is, and leaves it.
+TEST_F(SerialLink, APortThatAnotherProgramHoldsIsRefusedWithItsLock)
+{
+    PseudoTerminal terminal(m_pbx, {.link = HomePath("pbx").toStdString()});
+    ASSERT_TRUE(SettingsStore(SettingsScope::Machine).Write({{"SerialPorts", "COM1", HomePath("pbx")}}));
+    m_comm = std::make_unique<CClsCommunication>(m_clock, SerialPorts::System());
+    const QString lockFile = PortLockFileOf(QFileInfo(HomePath("pbx")).canonicalFilePath());
+    const QByteArray lock = QByteArray::number(::getppid()).rightJustified(10, ' ') + '\n';
+    WriteWholeFile(lockFile, lock);
+
+    EXPECT_FALSE(Comm().DemandConnect(Requester(), SerialConnectInfo()));
+    const VersionAnswer answer = Comm().AnswerConnect();
+    EXPECT_EQ(answer.status, Status::PortNotOpened);
+    EXPECT_EQ(answer.lockFailure, (PortLockFailure{lockFile, {}, true, ::getppid()}));
+    EXPECT_EQ(ReadWholeFile(lockFile), lock);
+
+    QFile::remove(lockFile);
+    Connect();
 }
 
 } // namespace

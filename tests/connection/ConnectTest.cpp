@@ -400,28 +400,32 @@ TEST_F(ConnectTest, ReconnectsSilentlyWithThePasswordThatThePbxNowHas)
     EXPECT_EQ(console.GetConnectInfo().password.Text(), "24680");
 }
 
-// A port refused because its lock file could not be written keeps its code, and the message names the cause.
-TEST_F(ConnectTest, APortWhoseLockCannotBeWrittenSaysSo)
+// A port refused for its lock file keeps its code, and the message names the cause: another program's lock and its
+// process, or the console's own lock that could not be written.
+TEST_F(ConnectTest, APortRefusedForItsLockSaysWhy)
 {
+    const std::pair<PortLockFailure, const char*> cases[] = {
+        {{"/var/lock/LCK..pts_5", "No space left on device"},
+         "/var/lock/LCK..pts_5 could not be written: No space left on"},
+        {{"/var/lock/LCK..ttyUSB0", {}, true, 4321}, "lock file /var/lock/LCK..ttyUSB0 belongs to process 4321."},
+        {{"/var/lock/LCK..ttyUSB0", {}, true, 0}, "lock file /var/lock/LCK..ttyUSB0 does not say which process"},
+    };
     SaveLastLogonChoices(Start({.level = Level::None}).Paths().lastCommPathName, {.connect = true});
-    Line().Change([](auto& line) {
-        line.opens = false;
-        line.lockFailure = PortLockFailure{"/var/lock/LCK..pts_5", "No space left on device"};
-    });
-    QString shown;
     RunLogon([&](CDlgLogon& dialog) {
-        ExpectDialog<CDlgMessageDialog>([&](CDlgMessageDialog& message) {
-            shown = message.GetMessageText();
-            message.EndDialog(DialogResult::Ok);
-        });
         TypeInto(dialog, logon::Code, "setup516");
-        ConnectWith(dialog);
-        ASSERT_TRUE(WaitUntil([&] { return AllDialogsCame(); }));
+        for (const auto& [failure, words] : cases) {
+            Line().Change([&](auto& line) {
+                line.opens = false;
+                line.lockFailure = failure;
+            });
+            ExpectMessage("00CB3502");
+            ConnectWith(dialog);
+            ASSERT_TRUE(WaitUntil([&] { return AllDialogsCame(); }));
+            EXPECT_THAT(ShownMessages().back().text.toStdString(), testing::HasSubstr(words));
+        }
         Line().Change([](auto& line) { line.opens = true; });
         ConnectWith(dialog);
     });
-    EXPECT_THAT(shown.toStdString(), testing::HasSubstr("/var/lock/LCK..pts_5 could not be written: No space left on"));
-    EXPECT_THAT(shown.toStdString(), testing::EndsWith("(00CB3502H)"));
     EXPECT_TRUE(GetConsole().IsConnected());
 }
 

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <gmock/gmock.h>
 
 namespace qvhr::test {
 namespace {
@@ -136,17 +137,19 @@ TEST_F(LinkSetupTest, TheModemTestInitialisesWithoutDialling)
     test();
 
     Click(dialog, link_form::Default);
-    Line().Change([](auto& line) {
-        line.opens = false;
-        line.lockFailure = PortLockFailure{"/tmp/LCK..pts_5", "File too large"};
-    });
-    QString shown;
-    ExpectDialog<CDlgMessageDialog>([&](CDlgMessageDialog& message) {
-        shown = message.GetMessageText();
-        message.EndDialog(DialogResult::Ok);
-    });
-    test();
-    EXPECT_TRUE(shown.contains("/tmp/LCK..pts_5 could not be written: File too large")) << qPrintable(shown);
+    const std::pair<PortLockFailure, const char*> locks[] = {
+        {{"/tmp/LCK..pts_5", "File too large"}, "/tmp/LCK..pts_5 could not be written: File too large"},
+        {{"/var/lock/LCK..ttyS0", {}, true, 4321}, "lock file /var/lock/LCK..ttyS0 belongs to process 4321."},
+    };
+    for (const auto& [failure, words] : locks) {
+        Line().Change([&](auto& line) {
+            line.opens = false;
+            line.lockFailure = failure;
+        });
+        ExpectMessage("00CB4501");
+        test();
+        EXPECT_THAT(ShownMessages().back().text.toStdString(), testing::HasSubstr(words));
+    }
 }
 
 TEST_F(LinkSetupTest, Gallery)

@@ -1,14 +1,22 @@
+#include "platform/PortLock.h"
 #include "platform/SystemSerialPort.h"
 
 #include "tests/platform/support/FileSizeLimit.h"
 #include "tests/support/TemporaryHome.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace qvhr::test {
@@ -94,6 +102,147 @@ TEST(SerialLock, ALockFileThatCannotBeWrittenNamesTheSystemsReason)
         EXPECT_EQ(SystemSerialPort::LockFailureAt(lockFile), (PortLockFailure{lockFile, qt_error_string(EACCES)}));
         QFile::setPermissions(HomePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+}
+
+// A pseudo-terminal, reached as a user names a port: through a link.
+class Terminal
+{
+public:
+    Terminal() : m_master(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC))
+    {
+        if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
+            ADD_FAILURE() << "no pseudo-terminal";
+        else
+            QFile::link(Device(), Link());
+    }
+    ~Terminal() { ::close(m_master); }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    QString Device() const { return QString::fromLocal8Bit(::ptsname(m_master)); }
+    static QString Link() { return HomePath("port"); }
+
+private:
+    int m_master;
+};
+
+struct NoListener : SerialListener {
+    void OnBytesRead(const QByteArray&) override {}
+    void OnDataSetReadyChanged() override {}
+    void OnPortFailed() override {}
+};
+
+pid_t EndedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+QByteArray TenDigits(pid_t process)
+{
+    return QByteArray::number(process).rightJustified(10, ' ') + '\n';
+}
+
+QByteArray AsBinary(pid_t process)
+{
+    const auto number = static_cast<std::int32_t>(process);
+    return QByteArray(reinterpret_cast<const char*>(&number), sizeof number);
+}
+
+QByteArray ConsoleForm(pid_t process, const QString& machine = QSysInfo::machineHostName())
+{
+    return QByteArray::number(process) + "\nminicom\n" + machine.toUtf8() + '\n';
+}
+
+// Whether a name in the folder of locks is that of the lock or of a file beside it, as a trial's or a take-over's.
+bool IsAbout(const QString& name, const QString& lockFile)
+{
+    const QString lockName = QFileInfo(lockFile).fileName();
+    const qsizetype at = name.indexOf(lockName);
+    return at >= 0 && (at + lockName.size() == name.size() || !name[at + lockName.size()].isDigit());
+}
+
+enum class At { Link, Device };
+
+// Another program has held the port for an hour, which is long past the age at which the serial port library takes
+// over a lock that it cannot read. Only the lock of a process that has ended may be taken, and only the device's own
+// lock is ever made; a refused port leaves the lock as it was, and nothing else in the folder is touched.
+TEST(SerialLock, APortIsTakenOnlyFromAProcessThatHasEnded)
+{
+    const pid_t live = ::getppid();
+    const pid_t ended = EndedProcess();
+    const struct {
+        const char* form;
+        QByteArray content;
+        At at;
+        qint64 holder; // that keeps the console off the port; 0 where it opens
+    } cases[] = {
+        {"ten digits", TenDigits(live), At::Device, live},
+        {"ten digits", TenDigits(live), At::Link, live},
+        {"ten digits", TenDigits(ended), At::Device, 0},
+        {"ten digits", TenDigits(ended), At::Link, 0},
+        {"one line with names", TenDigits(live).chopped(1) + " minicom user\n", At::Device, live},
+        {"the console's form of another program", ConsoleForm(live), At::Device, live},
+        {"the console's form of another program", ConsoleForm(live), At::Link, live},
+        {"the console's form", ConsoleForm(ended), At::Device, 0},
+        {"binary", AsBinary(live), At::Device, live},
+        {"binary", AsBinary(live), At::Link, live},
+        {"binary", AsBinary(ended), At::Device, 0},
+        {"of another machine", ConsoleForm(ended, "elsewhere"), At::Device, ended},
+    };
+    for (const auto& lock : cases) {
+        SCOPED_TRACE(testing::Message() << lock.form << (lock.at == At::Link ? " under the link's name" : ""));
+        const Terminal terminal;
+        const QString deviceLock = PortLockFileOf(terminal.Device());
+        const QString linkLock = PortLockFileOf(terminal.Link());
+        const QString lockFile = lock.at == At::Link ? linkLock : deviceLock;
+        WriteWholeFile(lockFile, lock.content);
+        const timespec anHourAgo{.tv_sec = ::time(nullptr) - 3600, .tv_nsec = 0};
+        const timespec times[2] = {anHourAgo, anHourAgo};
+        ::utimensat(AT_FDCWD, QFile::encodeName(lockFile).constData(), times, 0);
+        const ino_t inode = InodeOf(lockFile);
+
+        const FolderWatch watch(QFileInfo(deviceLock).absolutePath());
+        NoListener listener;
+        std::unique_ptr<SerialPort> port = SystemSerialPort::Open(terminal.Link(), listener);
+        EXPECT_EQ(port != nullptr, lock.holder == 0);
+        if (port) {
+            EXPECT_TRUE(ReadWholeFile(deviceLock).startsWith(QByteArray::number(::getpid()) + '\n'));
+            port.reset();
+            EXPECT_FALSE(QFile::exists(deviceLock));
+        } else {
+            EXPECT_EQ(SystemSerialPort::LockFailureOf(terminal.Link()),
+                      (PortLockFailure{lockFile, {}, true, lock.holder}));
+        }
+        QStringList touched = watch.Touched();
+        touched.removeDuplicates();
+        touched.removeIf([&](const QString& name) { return !IsAbout(name, deviceLock) && !IsAbout(name, linkLock); });
+        EXPECT_EQ(touched, lock.holder == 0 ? QStringList{QFileInfo(deviceLock).fileName()} : QStringList());
+        if (lock.holder != 0 || lock.at == At::Link) {
+            EXPECT_EQ(ReadWholeFile(lockFile), lock.content);
+            EXPECT_EQ(InodeOf(lockFile), inode);
+            EXPECT_EQ(QFileInfo(lockFile).lastModified().toSecsSinceEpoch(), anHourAgo.tv_sec);
+        }
+        QFile::remove(lockFile);
+    }
+}
+
+// A lock that names no process cannot be judged dead: it may be the lock of a program that is just writing it.
+TEST(SerialLock, ALockThatNamesNoProcessKeepsThePort)
+{
+    const Terminal terminal;
+    const QString lockFile = PortLockFileOf(terminal.Device());
+    for (const QByteArray& content : {QByteArray(), QByteArray("minicom\n"), QByteArray("\0\0\0\0", 4)}) {
+        WriteWholeFile(lockFile, content);
+        NoListener listener;
+        EXPECT_EQ(SystemSerialPort::Open(terminal.Link(), listener), nullptr) << content.toHex().constData();
+        EXPECT_EQ(SystemSerialPort::LockFailureOf(terminal.Link()), (PortLockFailure{lockFile, {}, true, 0}));
+        EXPECT_EQ(ReadWholeFile(lockFile), content);
+    }
+    QFile::remove(lockFile);
 }
 
 } // namespace

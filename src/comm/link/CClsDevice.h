@@ -21,7 +21,7 @@ public:
     // After the open: gives the other end a moment to show itself, and closes the device when it does not.
     virtual Status AwaitPeer() { return Status::Ok; }
     virtual bool IsOpen() const = 0;
-    // After an open that failed: whether the port's lock file could not be written.
+    // After an open that failed: whether a lock file was the cause.
     virtual std::optional<PortLockFailure> LockFailure() const { return std::nullopt; }
     virtual Status Write(const QByteArray& bytes) = 0;
 
