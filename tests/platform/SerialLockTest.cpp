@@ -230,6 +230,32 @@ TEST(SerialLock, APortIsTakenOnlyFromAProcessThatHasEnded)
     }
 }
 
+// A dead lock is taken over only where the console may remove it, and only while it is the lock that was judged: one
+// that another program has put there since is its own. A refusal is told with the system's reason.
+TEST(SerialLock, ADeadLockIsTakenOverOnlyAsItWasJudged)
+{
+    const QString lockFile = HomePath("LCK..ttyQ0");
+    WriteWholeFile(lockFile, TenDigits(EndedProcess()));
+    const PortLock lock = ReadPortLock(lockFile);
+    EXPECT_EQ(lock.state, PortLock::State::Dead);
+    EXPECT_EQ(TakeOverRefusal(lock), std::nullopt);
+    if (::geteuid() != 0) {
+        QFile::setPermissions(HomePath(), QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_EQ(TakeOverRefusal(lock), EACCES);
+        EXPECT_FALSE(TakeOverPortLock(lock));
+        QFile::setPermissions(HomePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    const QByteArray taken = TenDigits(::getppid());
+    WriteWholeFile(lockFile, taken);
+    EXPECT_FALSE(TakeOverPortLock(lock));
+    EXPECT_EQ(ReadWholeFile(lockFile), taken);
+
+    WriteWholeFile(lockFile, lock.identity.content);
+    EXPECT_TRUE(TakeOverPortLock(ReadPortLock(lockFile)));
+    EXPECT_FALSE(QFile::exists(lockFile));
+}
+
 // A lock that names no process cannot be judged dead: it may be the lock of a program that is just writing it.
 TEST(SerialLock, ALockThatNamesNoProcessKeepsThePort)
 {
