@@ -115,7 +115,7 @@ FileResult CFileAccess::Close()
     if (result == FileResult::Ok && m_writing && !WriteOut(m_gathered))
         result = Fail(WriteFailure());
     if (result == FileResult::Ok && m_replacement && !m_replacement->Commit())
-        result = m_replacement->error() == QFile::RenameError ? FileResult::NotOpen : WriteFailure();
+        result = WriteFailure();
     if (result == FileResult::Ok && m_appending) {
         m_appending->close();
         if (m_appending->error() != QFile::NoError)
@@ -161,8 +161,9 @@ bool CFileAccess::WriteOut(QByteArrayView bytes)
 
 FileResult CFileAccess::WriteFailure() const
 {
-    const bool noRoom = m_replacement ? m_replacement->FoundNoRoom() : m_appending && m_appending->FoundNoRoom();
-    return noRoom ? FileResult::DiskFull : FileResult::NotWritten;
+    if (m_replacement)
+        return RefusedWrite(m_replacement->Refusal());
+    return RefusedWrite(m_appending ? m_appending->Refusal() : WriteRefusal::Other);
 }
 
 FileResult CFileAccess::Fail(FileResult result)
@@ -187,9 +188,18 @@ FileResult AppendFileContent(const QString& path, QByteArrayView content)
     return WriteFile(path, content, FileMode::Append);
 }
 
+FileResult RefusedWrite(WriteRefusal refusal)
+{
+    if (refusal == WriteRefusal::NoRoom)
+        return FileResult::DiskFull;
+    return refusal == WriteRefusal::TooLarge ? FileResult::TooLarge : FileResult::NotWritten;
+}
+
 TextId WriteFailureText(FileResult result)
 {
-    return result == FileResult::DiskFull ? text::DiskFull : text::FileAccessFailed;
+    if (result == FileResult::DiskFull)
+        return text::DiskFull;
+    return result == FileResult::TooLarge ? text::FileTooLarge : text::FileAccessFailed;
 }
 
 bool CheckDiskSize(const QString& path)

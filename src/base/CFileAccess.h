@@ -67,7 +67,6 @@ public:
 private:
     QFileDevice* Writer() const;
     bool WriteOut(QByteArrayView bytes);
-    // DiskFull where the system said that there was no room, NotWritten for any other refusal.
     FileResult WriteFailure() const;
     FileResult Fail(FileResult result);
 
@@ -85,7 +84,12 @@ private:
 [[nodiscard]] FileResult SaveFileContent(const QString& path, QByteArrayView content);
 FileResult AppendFileContent(const QString& path, QByteArrayView content);
 
-// What the user is told of a file that could not be written: that the disk is full where it had no room.
+// The result of a write that the system refused: DiskFull where the disk or a quota had no room, TooLarge past the size
+// that the system lets the console write, NotWritten for any other refusal.
+FileResult RefusedWrite(WriteRefusal refusal);
+
+// What the user is told of a file that could not be written: that the disk is full where it had no room, that the
+// file is too large past the size that the system allows, and otherwise that it could not be written.
 TextId WriteFailureText(FileResult result);
 
 // Whether the free space at `path` reaches the setting CheckDiskSize. Without the setting it never does.

@@ -35,7 +35,7 @@ public:
     // The code of a failed file operation: "01", the result and the place.
     static constexpr MessageCode FromFileResult(FileResult result, std::uint16_t place)
     {
-        return MessageCode(ConsoleOrigin | (static_cast<std::uint32_t>(result) << ReasonShift) | place);
+        return MessageCode(ConsoleOrigin | (CodeNumber(result) << ReasonShift) | place);
     }
 
     constexpr std::uint32_t Value() const { return m_value; }

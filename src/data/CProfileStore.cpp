@@ -98,7 +98,8 @@ DataMessage ProfileFileError(FileResult result)
 {
     if (result == FileResult::DiskFull)
         return {.text = text::DiskFull, .code = MessageCode{0x01060803}};
-    return {.text = text::FileOpenFailed, .code = MessageCode{0x01010802}};
+    return {.text = result == FileResult::NotOpen ? text::FileOpenFailed : WriteFailureText(result),
+            .code = MessageCode{0x01010802}};
 }
 
 } // namespace qvhr

@@ -76,7 +76,7 @@ public:
     // A mask of the languages that are installed.
     std::uint32_t GetInstallLanguage() const { return m_installLanguage; }
     // Loads the texts of a language and keeps it as the user's choice. A failure leaves the old language; it finds no
-    // room when the texts were there but the disk would not take the choice.
+    // room, or a file too large, when the texts were there but the disk would not take the choice.
     WriteResult LoadLanguage(Language language);
     QString GetHelpFolder() const;
 

@@ -172,14 +172,16 @@ QString TargetOf(const QString& path)
     return given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath();
 }
 
-bool IsNoRoom(int error)
-{
-    return error == ENOSPC || error == EDQUOT || error == EFBIG;
-}
-
 void LetTheWriteFail(int) {}
 
 } // namespace
+
+WriteRefusal RefusalOf(int error)
+{
+    if (error == ENOSPC || error == EDQUOT)
+        return WriteRefusal::NoRoom;
+    return error == EFBIG ? WriteRefusal::TooLarge : WriteRefusal::Other;
+}
 
 void FailWritesPastTheFileSizeLimit()
 {
@@ -201,7 +203,7 @@ ReplacementFile::~ReplacementFile()
 bool ReplacementFile::Open()
 {
     m_error = NoError;
-    m_noRoom = false;
+    m_refusal = WriteRefusal::None;
     m_keptMode.reset();
     m_marked = false;
     if (isOpen())
@@ -232,7 +234,7 @@ bool ReplacementFile::Open()
         m_marked = handle >= 0 && MarkAsOwn(handle);
     }
     if (handle < 0) {
-        m_noRoom = IsNoRoom(errno);
+        m_refusal = RefusalOf(errno);
         m_named.clear();
         return Fail(OpenError);
     }
@@ -253,16 +255,18 @@ bool ReplacementFile::Commit()
     // Renamed without it, the file could come back empty after a power cut.
     errno = 0;
     if (!SyncToDisk(handle())) {
-        m_noRoom = IsNoRoom(errno);
+        m_refusal = RefusalOf(errno);
         return Fail(WriteError);
     }
     // A memory stick may know no permissions, and must take the file all the same.
     if (m_keptMode)
         ::fchmod(handle(), *m_keptMode);
+    // The rename or the link is refused for the same reasons as a write: a full disk, a quota, a disk error, a file
+    // system that has become read-only.
     errno = 0;
     if (!PutInPlace()) {
-        m_noRoom = IsNoRoom(errno);
-        return Fail(m_noRoom ? ResourceError : RenameError);
+        m_refusal = RefusalOf(errno);
+        return Fail(RenameError);
     }
     m_named.clear();
     // The file's own content now, which the mark would only follow into copies.
@@ -275,7 +279,12 @@ bool ReplacementFile::Commit()
         RemoveLeftOversOf(QFile::decodeName(m_target));
     else
         RemoveNumberedLeftOversOf(m_target);
-    return SyncFolderOf(QFile::decodeName(m_target));
+    errno = 0;
+    if (!SyncFolderOf(QFile::decodeName(m_target))) {
+        m_refusal = RefusalOf(errno);
+        return false;
+    }
+    return true;
 }
 
 void ReplacementFile::cancelWriting()
@@ -295,8 +304,8 @@ qint64 ReplacementFile::writeData(const char* data, qint64 length)
         } else if (errno != EINTR) {
             // A limit on the size of files lets the first part of a write through, and names the reason only when
             // the rest is tried.
-            m_noRoom = IsNoRoom(errno);
-            m_error = m_noRoom ? ResourceError : WriteError;
+            m_refusal = RefusalOf(errno);
+            m_error = m_refusal == WriteRefusal::NoRoom ? ResourceError : WriteError;
             return written > 0 ? written : -1;
         }
     }
@@ -354,7 +363,7 @@ bool AppendingFile::Open()
 {
     m_sizeBefore = exists() ? std::optional(size()) : std::nullopt;
     m_written = 0;
-    m_noRoom = false;
+    m_refusal = WriteRefusal::None;
     // Unbuffered, so that every byte counted as written is on the disk, and none waits in a buffer.
     m_opened = open(WriteOnly | Append | Unbuffered, OwnerPermissions);
     return m_opened;
@@ -377,7 +386,7 @@ qint64 AppendingFile::writeData(const char* data, qint64 length)
     const qint64 written = QFile::writeData(data, length);
     // The reason is known only now: the file names no more than a failure to write.
     if (written < length)
-        m_noRoom = IsNoRoom(errno);
+        m_refusal = RefusalOf(errno);
     m_written += std::max<qint64>(written, 0);
     return written;
 }
@@ -387,7 +396,7 @@ WriteResult ReplaceFileContent(const QString& path, QByteArrayView content)
     ReplacementFile file(path);
     if (file.Open() && file.write(content.data(), content.size()) == content.size() && file.Commit())
         return WriteResult::Written();
-    return file.FoundNoRoom() ? WriteResult::NoRoom() : WriteResult::Failed();
+    return WriteResult::Failed(file.Refusal());
 }
 
 std::optional<QByteArray> ReadFileContent(const QString& path)

@@ -10,26 +10,37 @@
 
 namespace qvhr {
 
-// How a write ended. Without room, the disk, a quota or a limit on the size of files took no more.
+// Why the system refused to write, as the user is told it. NoRoom: the disk or a quota took no more. TooLarge: the
+// file would have grown past the size that the system lets this program write, by a limit on the size of files or
+// the largest file that the file system holds. Other: any other refusal, from a disk error to a file system that
+// takes no writes.
+enum class WriteRefusal { None, NoRoom, TooLarge, Other };
+
+// The refusal that a failed system call's error stands for.
+WriteRefusal RefusalOf(int error);
+
+// How a write ended.
 class WriteResult
 {
 public:
-    static WriteResult Written() { return WriteResult(true, false); }
-    static WriteResult NoRoom() { return WriteResult(false, true); }
-    static WriteResult Failed() { return WriteResult(false, false); }
+    static WriteResult Written() { return WriteResult(WriteRefusal::None); }
+    static WriteResult Failed(WriteRefusal refusal = WriteRefusal::Other)
+    {
+        return WriteResult(refusal == WriteRefusal::None ? WriteRefusal::Other : refusal);
+    }
 
-    explicit operator bool() const { return m_written; }
-    bool IsNoRoom() const { return m_noRoom; }
+    explicit operator bool() const { return m_refusal == WriteRefusal::None; }
+    WriteRefusal Refusal() const { return m_refusal; }
 
 private:
-    WriteResult(bool written, bool noRoom) : m_written(written), m_noRoom(noRoom) {}
+    explicit WriteResult(WriteRefusal refusal) : m_refusal(refusal) {}
 
-    bool m_written;
-    bool m_noRoom;
+    WriteRefusal m_refusal;
 };
 
 // A limit on the size of files, as a shared or managed machine may set, would otherwise end the program at its first
-// write past it. Then such a write fails as one on a full disk does. Child processes start with the usual behaviour.
+// write past it. Then such a write fails, and is told as a file too large. Child processes start with the usual
+// behaviour.
 void FailWritesPastTheFileSizeLimit();
 
 // New content for a file. It is written beside the file, which it replaces only on a successful Commit. While it is
@@ -48,8 +59,8 @@ public:
     [[nodiscard]] bool Commit();
     // Drops what was written, at once, and fails the Commit.
     void cancelWriting();
-    // After a failure: whether the disk had no room.
-    bool FoundNoRoom() const { return m_noRoom; }
+    // After a failure: why the system refused, at the open, a write, the sync or putting the content in place.
+    WriteRefusal Refusal() const { return m_refusal; }
     // RenameError when the new content could not be put in the file's place.
     FileError error() const { return m_error; }
 
@@ -80,7 +91,7 @@ private:
     bool m_namedWhileWritten = false; // where the file system has no unnamed files
     bool m_marked = false;            // the content carries the mark of the console's replacements
     FileError m_error = NoError;
-    bool m_noRoom = false;
+    WriteRefusal m_refusal = WriteRefusal::None;
 };
 
 // Removes from the folder the replacements that killed saves left in it, and no other file. A replacement that a
@@ -94,8 +105,8 @@ public:
     using QFile::QFile;
 
     [[nodiscard]] bool Open();
-    // After a failure: whether the disk had no room.
-    bool FoundNoRoom() const { return m_noRoom; }
+    // After a failed write: why the system refused it.
+    WriteRefusal Refusal() const { return m_refusal; }
     // Closes the file and takes back what was written through it: a full disk must leave neither half a line nor a
     // file that holds nothing. When the file has grown by more than that, another writer's lines follow, and the file
     // is left as it is.
@@ -108,7 +119,7 @@ private:
     std::optional<qint64> m_sizeBefore;
     qint64 m_written = 0;
     bool m_opened = false;
-    bool m_noRoom = false;
+    WriteRefusal m_refusal = WriteRefusal::None;
 };
 
 // Leaves the file wholly old or wholly new.

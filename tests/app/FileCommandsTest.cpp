@@ -62,7 +62,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionGuardsEveryCommandThatDropsData)
     StartWithNewData();
     const QByteArray saved = ReadWholeFile(SaveNewFile("site.qvd"));
     const int entry = EditHoldRecall();
-    // Told of a full disk, the user must be able to make room: the failed save takes none while the message shows.
+    // Told of a refused save, the user may have to make room: the failed save takes none while the message shows.
     QStringList held;
     WhileAMessageShows([&] { held += OpenFilesIn(HomePath()); });
 
@@ -72,7 +72,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionGuardsEveryCommandThatDropsData)
                 ExpectMessage(text::AskExit, Yes);
             ExpectMessage(text::AskSaveToFile, answer);
             if (answer == Yes)
-                ExpectMessage(text::DiskFull);
+                ExpectMessage(text::FileTooLarge);
             const FileSizeLimit limit(4096);
             Choose(command);
             ASSERT_TRUE(IsOpen(ScreenNumber::SysTimers) && m_frame->isVisible());

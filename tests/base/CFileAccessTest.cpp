@@ -1,16 +1,35 @@
 #include "base/CFileAccess.h"
 
+#include "base/MessageCode.h"
 #include "base/Settings.h"
 #include "tests/platform/support/FileSizeLimit.h"
 #include "tests/support/TemporaryHome.h"
 #include "texts/Common.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <limits>
 
 namespace qvhr::test {
+
+namespace {
+
+// The result of a replacement of the file in a process of its own, where the system refuses every call of one kind
+// with the error given, or where a limit on the size of files holds.
+std::optional<FileResult> RefusedSave(const QString& path, const QString& step, int number)
+{
+    QProcess save;
+    save.start(QCoreApplication::applicationDirPath() + "/QVHRRefusedSave", {path, step, QString::number(number)});
+    if (!save.waitForFinished(30'000) || save.exitStatus() != QProcess::NormalExit || save.exitCode() != 0)
+        return std::nullopt;
+    return static_cast<FileResult>(save.readAllStandardOutput().trimmed().toInt());
+}
+
+} // namespace
 
 class FileAccess : public testing::Test
 {
@@ -24,7 +43,7 @@ protected:
     void ExpectUntouched() const
     {
         EXPECT_EQ(ReadWholeFile(m_path), "old");
-        EXPECT_EQ(ListFilesInFolder(HomePath("files")), QStringList("site.qvd"));
+        EXPECT_EQ(QDir(HomePath("files")).entryList(QDir::Files | QDir::Hidden), QStringList("site.qvd"));
         EXPECT_EQ(OpenFilesIn(HomePath("files")), QStringList());
     }
 
@@ -91,7 +110,7 @@ TEST_F(FileAccess, WithoutADiskLimitEveryWriteIsRefused)
     ExpectUntouched();
 }
 
-// What was written must take no room while the caller tells the user of the full disk.
+// What was written must take no room while the caller tells the user, who may have to make room.
 TEST_F(FileAccess, AWriteThatTheDiskRefusesDropsTheWholeFileAtOnce)
 {
     for (const FileMode mode : {FileMode::Replace, FileMode::Append}) {
@@ -102,10 +121,10 @@ TEST_F(FileAccess, AWriteThatTheDiskRefusesDropsTheWholeFileAtOnce)
                 const FileSizeLimit limit(5);
                 return m_file.WriteBytes(m_moreThanIsGathered);
             }();
-            EXPECT_EQ(refused, FileResult::DiskFull);
+            EXPECT_EQ(refused, FileResult::TooLarge);
             ExpectUntouched();
-            EXPECT_EQ(m_file.WriteBytes("there is room again"), FileResult::DiskFull);
-            EXPECT_EQ(m_file.Close(), FileResult::DiskFull);
+            EXPECT_EQ(m_file.WriteBytes("there is room again"), FileResult::TooLarge);
+            EXPECT_EQ(m_file.Close(), FileResult::TooLarge);
 
             ASSERT_EQ(m_file.OpenTextFile(path, mode), FileResult::Ok);
             EXPECT_EQ(m_file.WriteBytes("gathered until Close"), FileResult::Ok);
@@ -113,22 +132,44 @@ TEST_F(FileAccess, AWriteThatTheDiskRefusesDropsTheWholeFileAtOnce)
                 const FileSizeLimit limit(5);
                 return m_file.Close();
             }();
-            EXPECT_EQ(closed, FileResult::DiskFull);
+            EXPECT_EQ(closed, FileResult::TooLarge);
             ExpectUntouched();
         }
     }
 }
 
-// Only where the system had no room is the disk full; the user is told so, and otherwise that the file could not be
-// written.
-TEST_F(FileAccess, AWriteIsToldAsAFullDiskOnlyWhereTheSystemHadNoRoom)
+// Only where the disk or a quota had no room is the disk full. A file that would grow past the size that the system
+// allows is refused with words of its own, and any other refusal is told as a file that could not be written, at
+// whichever step of a save the system refuses: the old file stays, and nothing of the new content.
+TEST_F(FileAccess, ARefusedWriteIsToldByItsCauseAtEveryStepOfASave)
 {
+    const std::pair<int, FileResult> causes[] = {
+        {ENOSPC, FileResult::DiskFull},  {EDQUOT, FileResult::DiskFull},  {EFBIG, FileResult::TooLarge},
+        {EIO, FileResult::NotWritten},   {EPERM, FileResult::NotWritten}, {EROFS, FileResult::NotWritten},
+        {EBUSY, FileResult::NotWritten},
+    };
+    // A new file takes its content by a link, an old one by a rename.
+    const std::pair<QString, QString> steps[] = {
+        {"write", m_path}, {"sync", m_path}, {"link", HomePath("files/new.qvd")}, {"rename", m_path}};
+    for (const auto& [step, path] : steps) {
+        for (const auto& [error, result] : causes) {
+            SCOPED_TRACE(qPrintable(step + ": " + qt_error_string(error)));
+            EXPECT_EQ(RefusedSave(path, step, error), result);
+            ExpectUntouched();
+        }
+    }
+    // The console goes on past the limit, where the system would otherwise end it.
+    EXPECT_EQ(RefusedSave(m_path, "limit", 5), FileResult::TooLarge);
+    ExpectUntouched();
+
     WriteSetting(setting::CheckDiskSize, 0);
     // The one takes no more, the other only a number.
     EXPECT_EQ(AppendFileContent("/dev/full", "x"), FileResult::DiskFull);
     EXPECT_EQ(AppendFileContent("/proc/self/clear_refs", "x"), FileResult::NotWritten);
     EXPECT_EQ(WriteFailureText(FileResult::DiskFull), text::DiskFull);
+    EXPECT_EQ(WriteFailureText(FileResult::TooLarge), text::FileTooLarge);
     EXPECT_EQ(WriteFailureText(FileResult::NotWritten), text::FileAccessFailed);
+    EXPECT_EQ(MessageCode::FromFileResult(FileResult::TooLarge, 0x1A18).ToString(), "01081A18");
 }
 
 TEST_F(FileAccess, AFileGoesToTheDiskInAFewLargeWritesAfterOneLookAtTheFreeSpace)
@@ -165,8 +206,8 @@ TEST_F(FileAccess, AFailedAppendLeavesTheLinesOfAnotherWriter)
             return m_file.WriteBytes(m_moreThanIsGathered);
         }();
 
-        EXPECT_EQ(shortWrite, FileResult::DiskFull);
-        EXPECT_EQ(m_file.Close(), FileResult::DiskFull);
+        EXPECT_EQ(shortWrite, FileResult::TooLarge);
+        EXPECT_EQ(m_file.Close(), FileResult::TooLarge);
         EXPECT_TRUE(ReadWholeFile(path).startsWith(before + other));
     }
 }

@@ -3,8 +3,10 @@
 #include "base/Scrambler.h"
 #include "base/Settings.h"
 #include "data/PbxIdentity.h"
+#include "tests/platform/support/FileSizeLimit.h"
 #include "tests/support/StoppedSave.h"
 #include "tests/support/TemporaryHome.h"
+#include "texts/Common.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,11 @@ TEST_F(ProfileStore, AFailedSaveOrDeleteChangesNothing)
     EXPECT_EQ(store.SaveProfile(changed), FileResult::DiskFull);
     changed.name = "New";
     EXPECT_EQ(ProfileFileError(store.SaveProfile(changed)).code, MessageCode{0x01060803});
+    WriteSetting(setting::CheckDiskSize, 0);
+    {
+        const FileSizeLimit limit(100);
+        EXPECT_EQ(ProfileFileError(store.SaveProfile(changed)).text, text::FileTooLarge);
+    }
     EXPECT_EQ(CProfileStore(m_folder.path()).GetProfile("Harbour"), m_record);
 
     ASSERT_EQ(Files().size(), 1);

@@ -185,27 +185,27 @@ TEST_F(SystemDataFile, AFailedSaveLeavesTheOldFile)
     OpenNewData();
     EXPECT_FALSE(m_manager.SaveSystemDataFile(HomePath("no such folder/site.qvd")));
     {
-        const FileSizeLimit full(4096);
+        const FileSizeLimit limit(4096);
         EXPECT_FALSE(m_manager.SaveSystemDataFile(m_path));
     }
     RemoveSetting(setting::CheckDiskSize);
     EXPECT_FALSE(m_manager.SaveSystemDataFile(m_path));
 
-    EXPECT_EQ(m_host.TakeMessages(), "10253 012F1A15; 10252 01021A1E; 10254 01051A18; 10254 01061A10");
+    EXPECT_EQ(m_host.TakeMessages(), "10253 012F1A15; 10252 01021A1E; 13670 01081A18; 10254 01061A10");
     EXPECT_EQ(held, QStringList());
     EXPECT_EQ(ReadWholeFile(m_path), "the old site");
     EXPECT_EQ(FilesInFolder(), QStringList{"site.qvd"});
 }
 
 // The parts go to the disk gathered into larger writes, and the code still names the part that the disk refused.
-TEST_F(SystemDataFile, AFullDiskIsReportedAtThePartThatItStoppedIn)
+TEST_F(SystemDataFile, ARefusedWriteIsReportedAtThePartThatItStoppedIn)
 {
     OpenNewData();
-    const std::pair<qint64, QString> cases[] = {{5, "10254 01051A11"},  {40, "10254 01051A12"}, {66, "10254 01051A14"},
-                                                {70, "10254 01051A16"}, {74, "10254 01051A17"}, {77, "10254 01051A18"}};
+    const std::pair<qint64, QString> cases[] = {{5, "13670 01081A11"},  {40, "13670 01081A12"}, {66, "13670 01081A14"},
+                                                {70, "13670 01081A16"}, {74, "13670 01081A17"}, {77, "13670 01081A18"}};
     for (const auto& [room, message] : cases) {
         {
-            const FileSizeLimit full(room);
+            const FileSizeLimit limit(room);
             EXPECT_FALSE(m_manager.SaveSystemDataFile(m_path));
         }
         EXPECT_EQ(m_host.TakeMessages(), message) << room;
@@ -248,6 +248,11 @@ TEST_F(SystemDataFile, AFailedWholeReadLeavesTheOldFileAndNoNewOne)
         EXPECT_EQ(m_host.TakeMessages(), message);
     }
     m_pbx.replies = {"008S/03/"};
+    {
+        const FileSizeLimit limit(40);
+        EXPECT_EQ(m_manager.GetAllSystemData(m_path), DataResult::Refused);
+    }
+    EXPECT_EQ(m_host.TakeMessages(), "13670 01081A43");
     m_pbx.meanwhile = [] { RemoveSetting(setting::CheckDiskSize); };
     EXPECT_EQ(m_manager.GetAllSystemData(m_path), DataResult::Refused);
     EXPECT_EQ(m_host.TakeMessages(), "10254 01051A42");

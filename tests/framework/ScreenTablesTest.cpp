@@ -119,7 +119,7 @@ TEST_F(ScreenTablesTest, AFailedSaveSaysSoAndKeepsTheOldFile)
     table.SetItemShown(SysMain, false);
     {
         const FileSizeLimit limit(100);
-        EXPECT_EQ(table.SaveCustomizeTable(), FileResult::DiskFull);
+        EXPECT_EQ(table.SaveCustomizeTable(), FileResult::TooLarge);
     }
     EXPECT_EQ(ReadWholeFile(CustomizeFile()), before);
     EXPECT_EQ(table.SaveCustomizeTable(), FileResult::Ok);

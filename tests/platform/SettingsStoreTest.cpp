@@ -60,19 +60,19 @@ TEST(SettingsStore, TellsNumbersFromTextsInAFileWrittenByHand)
     EXPECT_EQ(store.Text("SerialPorts", "COM1"), "/dev/pts/5");
 }
 
-TEST(SettingsStore, KeepsTheOldValuesWhenTheDiskIsFull)
+TEST(SettingsStore, KeepsTheOldValuesWhenAWriteIsRefused)
 {
     const SettingsStore store(SettingsScope::User);
     ASSERT_TRUE(store.Write({{"", "Mode", 3U}}));
 
-    // The limit takes the first bytes of the write and refuses the rest, which must count as a full disk.
+    // The limit takes the first bytes of the write and refuses the rest, which must count as a file too large.
     const WriteResult written = [&] {
         const FileSizeLimit limit(4);
         return store.Write({{"", "Mode", 1U}});
     }();
 
     EXPECT_FALSE(written);
-    EXPECT_TRUE(written.IsNoRoom());
+    EXPECT_EQ(written.Refusal(), WriteRefusal::TooLarge);
     EXPECT_EQ(store.Number("", "Mode"), 3U);
 }
 

@@ -109,20 +109,19 @@ TEST_F(SpeedDialTest, AFailedExportSaysWhyAndSparesTheOldFile)
 {
     StartOffline();
     auto& screen = Open<CViewSpeedDial>();
-    const auto expectFailure = [&](const QString& code) {
+    const auto expectFailure = [&](TextId text, const QString& code) {
         AnswerFileDialog(m_path);
-        // Whether the disk is below the limit or has no room in mid-write, it is full.
-        ExpectMessage(text::DiskFull, code);
+        ExpectMessage(text, code);
         Click(screen, ExportButton);
         EXPECT_EQ(GetFileSizeByPath(m_path), 3u);
     };
     FileWith("old");
     {
         const FileSizeLimit limit(600);
-        expectFailure("01059242");
+        expectFailure(text::FileTooLarge, "01089242");
     }
     RemoveSetting(setting::CheckDiskSize);
-    expectFailure("01069243");
+    expectFailure(text::DiskFull, "01069243");
 }
 
 TEST_F(SpeedDialTest, ReportsUnderItsOwnCodes)

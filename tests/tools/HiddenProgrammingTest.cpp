@@ -1,8 +1,10 @@
 #include "controls/grid/CGridControl.h"
 #include "tests/connection/support/ConnectedFixture.h"
 #include "tests/framework/support/FormControls.h"
+#include "tests/platform/support/FileSizeLimit.h"
 #include "tests/support/Presentable.h"
 #include "tests/support/TemporaryHome.h"
+#include "texts/Common.h"
 #include "texts/Maintenance.h"
 #include "tools/hidden/CDlgHiddenProg.h"
 
@@ -180,13 +182,21 @@ TEST_F(HiddenProgrammingTest, ALostLinkIsReportedWithItsStep)
 
 TEST_F(HiddenProgrammingTest, ASelectionThatCannotBeSavedDoesNotStopTheWrite)
 {
-    QDir().mkpath(Connect().Paths().hiddenSelectStatePathName);
+    const QString path = Connect().Paths().hiddenSelectStatePathName;
+    QDir().mkpath(path);
     Run([this](CDlgHiddenProg& dialog) {
         Enter(dialog, Program950, "9");
-        ExpectMessage("01013010");
+        ExpectMessage(text::ToolFileNotOpened, "01013010");
         Click(dialog, Ok);
     });
-    EXPECT_EQ(SentCommands(), Commands{"950S/009/"});
+    QDir().rmdir(path);
+    Run([this](CDlgHiddenProg& dialog) {
+        Enter(dialog, Program950, "8");
+        ExpectMessage(text::FileTooLarge, "01013010");
+        const FileSizeLimit limit(4);
+        Click(dialog, Ok);
+    });
+    EXPECT_EQ(SentCommands(), (Commands{"950S/009/", "950S/008/"}));
 }
 
 TEST_F(HiddenProgrammingTest, JacksThatThePbxLacksKeepTheirValues)

@@ -2,6 +2,7 @@
 #include "base/Settings.h"
 #include "framework/UserSettings.h"
 #include "tests/connection/support/ConnectedFixture.h"
+#include "tests/platform/support/FileSizeLimit.h"
 #include "tests/support/Presentable.h"
 #include "tests/tools/support/RomFiles.h"
 #include "texts/Common.h"
@@ -137,6 +138,10 @@ TEST_F(InstallDialogsTest, WithoutACopyTheInstallCannotBeAbandoned)
         AbandonInto(dialog, {});
         AbandonInto(dialog, Backup(), text::FileAccessFailed);
         AbandonInto(dialog, m_home + "/link.qvd", text::FileAccessFailed);
+        {
+            const FileSizeLimit limit(4);
+            AbandonInto(dialog, m_home + "/large.qvd", text::FileTooLarge);
+        }
         RemoveSetting(setting::CheckDiskSize);
         AbandonInto(dialog, m_home + "/full.qvd", text::DiskFull);
         dialog.RequestClose();

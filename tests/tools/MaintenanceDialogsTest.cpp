@@ -279,8 +279,8 @@ TEST_F(MaintenanceDialogsTest, AProgrammerCodeIsCheckedAndStored)
     EXPECT_EQ(Start().Codes().LevelOf("A 17th character"), Level::Installer);
 }
 
-// The user is told that the disk is full where it is, below the free space that a write needs or without room in
-// mid-write, and otherwise that the file could not be written.
+// The user is told that the disk is full where it is below the free space that a write needs, that the file is too
+// large past the size of files that the system allows, and otherwise that the file could not be written.
 TEST_F(MaintenanceDialogsTest, AProgrammerCodeThatCannotBeStoredLeavesTheOldOneAndSaysWhy)
 {
     const QString file = GetConsole().Paths().installPath + "/USER/PrgCode.ini";
@@ -288,7 +288,7 @@ TEST_F(MaintenanceDialogsTest, AProgrammerCodeThatCannotBeStoredLeavesTheOldOneA
     ASSERT_TRUE(limit);
     const std::pair<std::function<std::any()>, TextId> causes[] = {
         {[] { return RemoveSetting(setting::CheckDiskSize); }, text::DiskFull},
-        {[] { return std::make_shared<FileSizeLimit>(4); }, text::DiskFull},
+        {[] { return std::make_shared<FileSizeLimit>(4); }, text::FileTooLarge},
         {[&] { return QFile::remove(file) && QDir().mkpath(file); }, text::FileAccessFailed},
     };
     for (const auto& [cause, told] : causes) {

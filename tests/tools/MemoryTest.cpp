@@ -4,9 +4,11 @@
 #include "platform/Files.h"
 #include "tests/connection/support/ConnectedFixture.h"
 #include "tests/framework/support/FormControls.h"
+#include "tests/platform/support/FileSizeLimit.h"
 #include "tests/support/Presentable.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/Wait.h"
+#include "texts/Common.h"
 #include "tools/memory/CDlgMemory.h"
 
 #include <QTest>
@@ -121,6 +123,12 @@ TEST_F(MemoryTest, WritesTheWritableBytesAndSavesTheDump)
 
         AnswerFileDialog(HomePath("dump.txt"));
         Click(dialog, Save);
+        AnswerFileDialog(HomePath("dump.txt"));
+        ExpectMessage(text::FileTooLarge, "01013612");
+        {
+            const FileSizeLimit limit(10);
+            Click(dialog, Save);
+        }
         RemoveSetting(setting::CheckDiskSize);
         AnswerFileDialog(HomePath("full.txt"));
         ExpectMessage("01013613");

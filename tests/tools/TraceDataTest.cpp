@@ -112,7 +112,7 @@ TEST_F(TraceDataTest, WithoutANewDumpTheEarlierOneStays)
     {
         const FileSizeLimit limit(DumpSize / 2);
         AnswerFileDialog(m_path);
-        ExpectMessage(text::DiskFull);
+        ExpectMessage(text::FileTooLarge);
         expectFailure();
     }
 

@@ -1,5 +1,6 @@
 #include "app/dialogs/CDlgChagneLanguage.h"
 
+#include "base/CFileAccess.h"
 #include "framework/Console.h"
 #include "framework/HelpLauncher.h"
 #include "framework/Messages.h"
@@ -19,6 +20,7 @@ enum ControlId { HelpButton = 1023, LanguageList = 1024 };
 constexpr int HelpPage = 4002;
 constexpr MessageCode LoadFailed{0x01212101};
 constexpr MessageCode NoRoomForChoice{0x01062101};
+constexpr MessageCode ChoiceTooLarge{0x01082101};
 
 std::vector<std::pair<Language, QString>> LanguageNames(const Console& console)
 {
@@ -71,9 +73,11 @@ void CDlgChagneLanguage::OnOK()
         if (!loaded || !m_console.Help().LoadScreenHelpTable()) {
             if (m_console.GetLanguage() != previous)
                 m_console.LoadLanguage(previous);
-            // The texts were there: only the choice could not be kept for the next start.
-            if (loaded.IsNoRoom())
-                ShowError(m_console, text::DiskFull, NoRoomForChoice);
+            // Without room or past the size of files that the system allows, the texts were there: only the choice
+            // could not be kept for the next start.
+            if (const FileResult refused = RefusedWrite(loaded.Refusal()); refused != FileResult::NotWritten)
+                ShowError(m_console, WriteFailureText(refused),
+                          refused == FileResult::DiskFull ? NoRoomForChoice : ChoiceTooLarge);
             else
                 ShowError(m_console, text::LanguageNotLoaded, LoadFailed);
             return;

@@ -1,5 +1,6 @@
 #include "tools/hidden/CDlgHiddenProg.h"
 
+#include "base/CFileAccess.h"
 #include "controls/CButtonEX.h"
 #include "controls/MakeControl.h"
 #include "framework/Console.h"
@@ -79,8 +80,11 @@ void CDlgHiddenProg::EndEditing()
 void CDlgHiddenProg::Commit(Step step)
 {
     EndEditing();
-    if (!m_data.selection.Save(m_console.Paths().hiddenSelectStatePathName))
-        ShowError(m_console, text::ToolFileNotOpened, SelectStatesNotSaved);
+    if (const FileResult saved = m_data.selection.Save(m_console.Paths().hiddenSelectStatePathName);
+        saved != FileResult::Ok) {
+        ShowError(m_console, saved == FileResult::NotOpen ? text::ToolFileNotOpened : WriteFailureText(saved),
+                  SelectStatesNotSaved);
+    }
     if (!CheckNumbers(step == CancelStep))
         return;
 

@@ -24,12 +24,12 @@ void SelectStates::Load(const QString& path)
     }
 }
 
-bool SelectStates::Save(const QString& path) const
+FileResult SelectStates::Save(const QString& path) const
 {
     QByteArray content;
     for (const auto& [key, selected] : m_states)
         content += key + (selected ? ";1\n" : ";0\n");
-    return SaveFileContent(path, content) == FileResult::Ok;
+    return SaveFileContent(path, content);
 }
 
 bool SelectStates::IsSelected(ItemId item) const

@@ -195,10 +195,8 @@ void CDlgMemory::OnSave()
     if (file.OpenTextFile(*path, FileMode::Replace) != FileResult::Ok)
         return ShowError(m_console, text::FileOpenFailed, DumpNotCreated);
     file.WriteBytes(m_grid->ToFileContent());
-    if (const FileResult result = file.Close(); result == FileResult::DiskFull)
-        ShowError(m_console, text::DiskFull, NoRoomForDump);
-    else if (result != FileResult::Ok)
-        ShowError(m_console, text::FileOpenFailed, DumpNotWritten);
+    if (const FileResult result = file.Close(); result != FileResult::Ok)
+        ShowError(m_console, WriteFailureText(result), result == FileResult::DiskFull ? NoRoomForDump : DumpNotWritten);
 }
 
 void CDlgMemory::RefuseRange(TextId text, MessageCode code)

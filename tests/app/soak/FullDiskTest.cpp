@@ -21,13 +21,16 @@
 namespace qvhr::test {
 namespace {
 
-// scripts/soak.sh puts the home on a small disk where it may mount one, which is then really filled.
+// scripts/soak.sh puts the home on a small disk where it may mount one, which is then really filled. Elsewhere a limit
+// on the size of files stands in, which the console tells as a file too large.
 class FullDisk
 {
 public:
+    static bool IsReal() { return qEnvironmentVariableIsSet("QVHR_SOAK_SMALL_DISK"); }
+
     FullDisk()
     {
-        if (!qEnvironmentVariableIsSet("QVHR_SOAK_SMALL_DISK")) {
+        if (!IsReal()) {
             m_limit.emplace(0);
             return;
         }
@@ -168,7 +171,7 @@ TEST_P(OnAFullDisk, ALanguageChangeSaysThatTheDiskIsFull)
     });
     AnswerMessage();
     ExpectRefused(Command::Language);
-    EXPECT_EQ(ShownCodes().back(), "01062101");
+    EXPECT_EQ(ShownCodes().back(), FullDisk::IsReal() ? "01062101" : "01082101");
     EXPECT_EQ(GetConsole().GetLanguage(), Language::British);
 }
 

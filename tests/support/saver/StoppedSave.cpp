@@ -4,29 +4,16 @@
 // file system without them would. Once stopped it has printed "stopped"; a save that never makes that call ends with 1.
 #include "platform/Files.h"
 #include "platform/ToolkitSettings.h"
+#include "tests/support/saver/CallFilter.h"
 
 #include <QSettings>
 
 #include <csignal>
-#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
-
-#if defined(__x86_64__)
-constexpr std::uint32_t Architecture = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-constexpr std::uint32_t Architecture = AUDIT_ARCH_AARCH64;
-#endif
 
 void StopHere(int)
 {
@@ -39,31 +26,10 @@ void StopHere(int)
 // system has none.
 bool StopAt(const std::vector<int>& calls, bool named)
 {
-    const auto load = [](std::uint32_t offset) { return sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offset); };
-    const auto give = [](std::uint32_t action) { return sock_filter BPF_STMT(BPF_RET | BPF_K, action); };
-    std::vector<sock_filter> program = {load(offsetof(seccomp_data, arch)),
-                                        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, Architecture, 1, 0),
-                                        give(SECCOMP_RET_ALLOW), load(offsetof(seccomp_data, nr))};
-    for (const int call : calls) {
-        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1));
-        program.push_back(give(SECCOMP_RET_TRAP));
-    }
-    if (named) {
-        // The flags are the third argument of openat; O_TMPFILE lies in their low half.
-        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat, 0, 4));
-        program.push_back(load(offsetof(seccomp_data, args) + 2 * sizeof(std::uint64_t)));
-        program.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_TMPFILE & ~O_DIRECTORY, 0, 1));
-        program.push_back(give(SECCOMP_RET_ERRNO | EOPNOTSUPP));
-        program.push_back(give(SECCOMP_RET_ALLOW));
-    }
-    program.push_back(give(SECCOMP_RET_ALLOW));
-
     struct sigaction action = {};
     action.sa_handler = &StopHere;
     sigemptyset(&action.sa_mask);
-    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
-    return ::sigaction(SIGSYS, &action, nullptr) == 0 && ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+    return ::sigaction(SIGSYS, &action, nullptr) == 0 && qvhr::test::FilterCalls(calls, SECCOMP_RET_TRAP, named);
 }
 
 } // namespace
