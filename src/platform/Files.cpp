@@ -25,14 +25,16 @@ namespace {
 constexpr QFile::Permissions OwnerPermissions = QFile::ReadOwner | QFile::WriteOwner;
 constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
 constexpr mode_t ModeBits = 07777;
+// How often a save tries another name that it finds taken.
 constexpr int NameAttempts = 16;
 
 // Hidden, so that a file dialog does not offer it, and marked, so that a start tells it from the user's own copies.
 constexpr QLatin1StringView Mark(".qvhr-unsaved-");
 constexpr int TagLetters = 6;
-// A content that had no name while it was written takes one of these few for the rename, so that the next save finds
-// what a killed save of the same file left by asking for them, without reading the whole folder.
-constexpr int NumberedNames = 4;
+// A content that had no name while it was written takes the first of these that is free for the rename, so that the
+// next save finds what a killed save of the same file left by asking for each of them, without reading the whole
+// folder. Only a user's files under these very names, or as many saves of the file at once, take them all.
+constexpr int NumberedNames = NameAttempts;
 // A name alone is no proof: a user may keep a file of his own under it. So a replacement also carries this mark while
 // it has a marked name, where the file system can hold one.
 constexpr char OwnMark[] = "user.qvhr.unsaved";
@@ -47,31 +49,25 @@ QString MarkedStem(const QString& target)
     return '.' + name + Mark;
 }
 
-QByteArray MarkedName(const QByteArray& target, const QString& tag)
+// The path of the file's replacements without their tag, made once for the many names that a save may ask for.
+QByteArray MarkedPath(const QByteArray& target)
 {
     const QString path = QFile::decodeName(target);
-    return QFile::encodeName(QFileInfo(path).dir().filePath(MarkedStem(path) + tag));
+    return QFile::encodeName(QFileInfo(path).dir().filePath(MarkedStem(path)));
 }
 
-QByteArray NumberedName(const QByteArray& target, int number)
+QByteArray NumberedName(const QByteArray& markedPath, int number)
 {
-    return MarkedName(target, QString::number(number).rightJustified(TagLetters, '0'));
+    return markedPath + QByteArray::number(number).rightJustified(TagLetters, '0');
 }
 
 QByteArray RandomName(const QByteArray& target)
 {
     static constexpr QLatin1StringView Letters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-    QString tag;
+    QByteArray tag;
     for (int letter = 0; letter < TagLetters; ++letter)
-        tag += Letters[QRandomGenerator::global()->bounded(static_cast<int>(Letters.size()))];
-    return MarkedName(target, tag);
-}
-
-// For the rename: a numbered name while one is free, for every other save of the file finds those; a random one
-// should they all be taken.
-QByteArray NameForRename(const QByteArray& target, int attempt)
-{
-    return attempt < NumberedNames ? NumberedName(target, attempt) : RandomName(target);
+        tag += Letters[QRandomGenerator::global()->bounded(static_cast<int>(Letters.size()))].toLatin1();
+    return MarkedPath(target) + tag;
 }
 
 bool IsMarked(const QString& name)
@@ -125,12 +121,13 @@ void RemoveLeftOversOf(const QString& target)
     });
 }
 
-// What killed saves of this one file left under the numbered names, which are all that saves give a content that had
-// no name while it was written.
+// What killed saves of this one file left under the numbered names, which are all the names that saves give a content
+// that had no name while it was written.
 void RemoveNumberedLeftOversOf(const QByteArray& target)
 {
+    const QByteArray markedPath = MarkedPath(target);
     for (int number = 0; number < NumberedNames; ++number) {
-        const QByteArray name = NumberedName(target, number);
+        const QByteArray name = NumberedName(markedPath, number);
         struct stat found = {};
         if (::lstat(name.constData(), &found) == 0 && S_ISREG(found.st_mode))
             RemoveIfLeftOver(QFile::decodeName(name));
@@ -327,8 +324,9 @@ bool ReplacementFile::PutInPlace()
     }
     // A file can be replaced in one step only by a rename, which needs a name to start from.
     m_marked = MarkAsOwn(handle());
-    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        m_named = NameForRename(m_target, attempt);
+    const QByteArray markedPath = MarkedPath(m_target);
+    for (int number = 0; number < NumberedNames; ++number) {
+        m_named = NumberedName(markedPath, number);
         if (::linkat(AT_FDCWD, content.constData(), AT_FDCWD, m_named.constData(), AT_SYMLINK_FOLLOW) == 0)
             return ::rename(m_named.constData(), m_target.constData()) == 0;
         if (errno != EEXIST)

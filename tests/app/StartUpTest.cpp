@@ -133,14 +133,17 @@ TEST_F(StartUpTest, ASecondStartHandsOverItsFileAndLeavesTheLogAlone)
 
 // A kill just before a save renames its new content into place leaves that content beside the file, and it may hold
 // secrets. A start clears the console's own folders of it, and of nothing else: the copies that a careful user made of
-// the console's files stay, and so does the new content of a data file, whose folder is the user's.
+// the console's files stay, also under the very names of the leftovers but without their mark, and so does the new
+// content of a data file, whose folder is the user's.
 TEST_F(StartUpTest, AStartRemovesWhatKilledSavesLeftAndKeepsTheUsersCopies)
 {
     SetUpFirstStart();
     const QStringList copies = {"user.ini.backup",         "machine.ini.backup",         "notes.txt.backup",
                                 "USER/PrgCode.ini.backup", "INSTALLER/notes.ini.AbCdEf", "Profiles/Profile123.backup",
                                 "backup.qvd.MnOpQr",       "QtProject.conf.backup"};
-    for (const QString& name : copies)
+    const QStringList lookAlikes = {".user.ini.qvhr-unsaved-000000", "USER/.PrgCode.ini.qvhr-unsaved-AbCdEf",
+                                    "Profiles/.Profile123.qvhr-unsaved-000001"};
+    for (const QString& name : copies + lookAlikes)
         WriteWholeFile(HomePath(name), "the user's");
     const QStringList saved = {"user.ini",
                                "machine.ini",
@@ -170,7 +173,7 @@ TEST_F(StartUpTest, AStartRemovesWhatKilledSavesLeftAndKeepsTheUsersCopies)
     const auto after = FilesIn(HomePath());
     for (const QString& name : leftovers)
         EXPECT_EQ(after.contains(name), name.startsWith("Sites/")) << qPrintable(name);
-    for (const QString& name : copies)
+    for (const QString& name : copies + lookAlikes)
         EXPECT_EQ(after.contains(name) ? after.at(name) : "(removed)", "the user's") << qPrintable(name);
 }
 

@@ -137,6 +137,26 @@ TEST_F(LeftOvers, ASaveKeepsWhatOthersKeepUnderTheNamesOfItsReplacements)
     }
 }
 
+// Where the user keeps files of his own under the first names that a save gives its new content, a killed save leaves
+// it under another, which the next save of the file still finds. A start leaves the user's files too.
+TEST_F(LeftOvers, TheNextSaveFindsWhatAKilledSaveLeftUnderAnyOfItsNames)
+{
+    const QString stem = HomePath(".user.ini.qvhr-unsaved-");
+    const QStringList tags = {"000000", "000001", "000002", "000003", "000004", "AbC123"};
+    for (const QString& tag : tags)
+        WriteWholeFile(stem + tag, "the user's\n");
+    m_before = Files();
+    KillSaveAtRename(m_file);
+    ASSERT_EQ(Added().size(), 1);
+
+    StoppedSave save(m_file, StoppedSave::At::End);
+    EXPECT_EQ(ReadWholeFile(m_file), "new content\n");
+    EXPECT_EQ(Files(), m_before);
+    RemoveLeftOverReplacements(HomePath());
+    for (const QString& tag : tags)
+        EXPECT_EQ(ReadWholeFile(stem + tag), "the user's\n") << qPrintable(tag);
+}
+
 TEST_F(LeftOvers, AKilledWriteOfTheToolkitsStateLeavesALockAndNewContentThatTheCleanUpRemoves)
 {
     KillSaveAtRename(HomePath(), StoppedSave::Writer::Toolkit);
