@@ -199,7 +199,7 @@ TextId WriteFailureText(FileResult result)
 {
     if (result == FileResult::DiskFull)
         return text::DiskFull;
-    return result == FileResult::TooLarge ? text::FileTooLarge : text::FileAccessFailed;
+    return result == FileResult::TooLarge ? text::FileTooLarge : text::FileNotWritten;
 }
 
 bool CheckDiskSize(const QString& path)

@@ -168,7 +168,7 @@ TEST_F(FileAccess, ARefusedWriteIsToldByItsCauseAtEveryStepOfASave)
     EXPECT_EQ(AppendFileContent("/proc/self/clear_refs", "x"), FileResult::NotWritten);
     EXPECT_EQ(WriteFailureText(FileResult::DiskFull), text::DiskFull);
     EXPECT_EQ(WriteFailureText(FileResult::TooLarge), text::FileTooLarge);
-    EXPECT_EQ(WriteFailureText(FileResult::NotWritten), text::FileAccessFailed);
+    EXPECT_EQ(WriteFailureText(FileResult::NotWritten), text::FileNotWritten);
     EXPECT_EQ(MessageCode::FromFileResult(FileResult::TooLarge, 0x1A18).ToString(), "01081A18");
 }
 

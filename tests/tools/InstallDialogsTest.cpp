@@ -136,8 +136,8 @@ TEST_F(InstallDialogsTest, WithoutACopyTheInstallCannotBeAbandoned)
         ExpectMessage(text::AskAbandonInstall, DialogResult::No);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         AbandonInto(dialog, {});
-        AbandonInto(dialog, Backup(), text::FileAccessFailed);
-        AbandonInto(dialog, m_home + "/link.qvd", text::FileAccessFailed);
+        AbandonInto(dialog, Backup(), text::FileNotWritten);
+        AbandonInto(dialog, m_home + "/link.qvd", text::FileNotWritten);
         {
             const FileSizeLimit limit(4);
             AbandonInto(dialog, m_home + "/large.qvd", text::FileTooLarge);

@@ -289,7 +289,7 @@ TEST_F(MaintenanceDialogsTest, AProgrammerCodeThatCannotBeStoredLeavesTheOldOneA
     const std::pair<std::function<std::any()>, TextId> causes[] = {
         {[] { return RemoveSetting(setting::CheckDiskSize); }, text::DiskFull},
         {[] { return std::make_shared<FileSizeLimit>(4); }, text::FileTooLarge},
-        {[&] { return QFile::remove(file) && QDir().mkpath(file); }, text::FileAccessFailed},
+        {[&] { return QFile::remove(file) && QDir().mkpath(file); }, text::FileNotWritten},
     };
     for (const auto& [cause, told] : causes) {
         SCOPED_TRACE(&cause - &causes[0].first);
