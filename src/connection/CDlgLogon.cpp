@@ -2,6 +2,7 @@
 
 #include "connection/ConnectPanel.h"
 #include "connection/FormControls.h"
+#include "controls/CEditCtrlEx.h"
 #include "data/CPbxDataManager.h"
 #include "framework/Console.h"
 #include "framework/Messages.h"
@@ -34,7 +35,7 @@ CDlgLogon::CDlgLogon(Console& console)
                               .otherModelFirst = text::LogonOtherModel,
                               .otherModelLast = text::LogonOtherModelEnd,
                               .stateAfterDisconnect = WorkState::Started}),
-      m_code(MakeControl<QLineEdit>(1066, this)),
+      m_code(MakeControl<CEditCtrlEx>(1066, this)),
       m_connect(MakeChoiceButton<QCheckBox>(1065, console.GetText(text::LogonConnect), this)),
       m_frame(MakeControl<QGroupBox>(1064, this))
 {
@@ -42,6 +43,8 @@ CDlgLogon::CDlgLogon(Console& console)
     SetHelpId(HelpPage);
     m_code->setMaxLength(ProgrammerCodes::MaxLength);
     m_code->setEchoMode(QLineEdit::Password);
+    // A character that the code page lacks would be compared as '?', and so would open the code of any other.
+    m_code->SetHolds([&console](QChar character) { return console.CodePageHolds(character); });
     m_panel = new ConnectPanel(console,
                                {.password = text::LogonPassword,
                                 .useProfile = text::LogonUseProfile,

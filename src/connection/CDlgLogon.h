@@ -5,9 +5,10 @@
 
 class QCheckBox;
 class QGroupBox;
-class QLineEdit;
 
 namespace qvhr {
+
+class CEditCtrlEx;
 
 enum class LogonMode {
     Normal = 0,
@@ -29,7 +30,7 @@ private:
     void UpdateControls();
 
     LogonMode m_mode = LogonMode::Normal;
-    QLineEdit* m_code;
+    CEditCtrlEx* m_code;
     QCheckBox* m_connect;
     QGroupBox* m_frame;
     QPushButton* m_ok;

@@ -234,6 +234,11 @@ QByteArray Console::ToBytes(const QString& text) const
     return EncodeText(Settings().GetCodePage(), text);
 }
 
+bool Console::CodePageHolds(QChar character) const
+{
+    return EncodeCharacter(Settings().GetCodePage(), character).has_value();
+}
+
 bool Console::PbxHolds(QChar character, bool inName) const
 {
     const std::optional<char> byte = EncodeCharacter(Settings().GetCodePage(), character);

@@ -92,6 +92,9 @@ public:
     // Between the bytes of the PBX and of files, which are in the model's code page, and what widgets show.
     QString ToUnicode(QByteArrayView bytes) const;
     QByteArray ToBytes(const QString& text) const;
+    // Whether the model's code page, in which the console keeps its texts, has a byte for the character. One that it
+    // lacks would be kept as '?', and so would be taken for any other that it lacks.
+    bool CodePageHolds(QChar character) const;
     // Whether a character of a text can reach the PBX as itself: the code page has a byte for it, and in a name the
     // PBX has a code for that byte. Otherwise it would arrive as '?' or not at all.
     bool PbxHolds(QChar character, bool inName) const;

@@ -17,10 +17,11 @@ enum ControlId { CodeEdit = 1002, ConfirmationEdit, CodeLabel, ConfirmationLabel
 constexpr int HelpPage = 4003;
 constexpr int EditWidth = 220;
 
-QLineEdit* MakeCodeEdit(int id, QWidget* parent)
+QLineEdit* MakeCodeEdit(const Console& console, int id, QWidget* parent)
 {
     auto* edit = MakeControl<CEditCtrlEx>(id, parent);
     edit->SetMaxLength(ProgrammerCodes::MaxLength);
+    edit->SetHolds([&console](QChar character) { return console.CodePageHolds(character); });
     edit->setEchoMode(QLineEdit::Password);
     edit->setMinimumWidth(EditWidth);
     return edit;
@@ -29,8 +30,8 @@ QLineEdit* MakeCodeEdit(int id, QWidget* parent)
 } // namespace
 
 CDlgProgrammerCode::CDlgProgrammerCode(Console& console, Level level)
-    : DialogBase(console), m_level(level), m_code(MakeCodeEdit(CodeEdit, this)),
-      m_confirmation(MakeCodeEdit(ConfirmationEdit, this))
+    : DialogBase(console), m_level(level), m_code(MakeCodeEdit(console, CodeEdit, this)),
+      m_confirmation(MakeCodeEdit(console, ConfirmationEdit, this))
 {
     const bool installer = level == Level::Installer;
     SetCaption(installer ? text::InstallerCodeCaption : text::UserCodeCaption);

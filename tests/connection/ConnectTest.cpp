@@ -12,6 +12,7 @@
 #include "data/PbxIdentity.h"
 #include "framework/CDlgMessageDialog.h"
 #include "framework/CScreenRegistry.h"
+#include "framework/ProgrammerCodes.h"
 #include "framework/UserSettings.h"
 #include "tests/connection/support/ConnectFormControls.h"
 #include "tests/connection/support/ConnectedFixture.h"
@@ -102,6 +103,23 @@ TEST_F(ConnectTest, TheProgrammerCodeDecidesTheLevel)
         EXPECT_EQ(console.GetLevel(), each.second);
         EXPECT_EQ(console.GetWorkState(), WorkState::NoData);
     }
+}
+
+// A code kept before such characters were refused must not open to any that the code page lacks.
+TEST_F(ConnectTest, ACharacterThatTheCodePageLacksOpensNoCode)
+{
+    Console& console = Start({.level = Level::None});
+    ASSERT_TRUE(console.Codes().SetProgrammerCode(Level::User, "user?"));
+    const auto result = RunLogon([&](CDlgLogon& dialog) {
+        ExpectMessage("01213501");
+        TypeInto(dialog, logon::Code, "userś");
+        Click(dialog, OkButton);
+        EXPECT_EQ(Control<QLineEdit>(dialog, logon::Code).text(), "user");
+        TypeInto(dialog, logon::Code, "user?");
+        Click(dialog, OkButton);
+    });
+    EXPECT_EQ(result, DialogResult::Ok);
+    EXPECT_EQ(console.GetLevel(), Level::User);
 }
 
 TEST_F(ConnectTest, LogsOnOverTheDirectLineAndRemembersTheChoices)

@@ -45,6 +45,10 @@ TEST_F(SpeedDialTest, ANameTakesOnlyWhatThePbxCanHold)
         {Typing({101, 1, 0}, "Café~"), {"011S21/Caf`/"}},
         {Pasting("Zoë→Ann", {101, 2, 0}), {"011S22/ZoAnn/"}},
     });
+    // The PBX's codes would drop them on the way, so only the cell shows that a name is refused more than the rest.
+    auto& screen = Open<CViewSpeedDial>();
+    TypeInto(screen, {101, 3, 0}, "Zoë~");
+    EXPECT_EQ(CellText(screen, {101, 3, 0}), "Zo");
 }
 
 TEST_F(SpeedDialTest, ABadNumberIsRefusedWithTheButtonsCodeEvenWhenNothingWasEdited)

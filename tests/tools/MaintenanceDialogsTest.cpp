@@ -259,6 +259,8 @@ TEST_F(MaintenanceDialogsTest, AProgrammerCodeIsCheckedAndStored)
         {Level::User, "boss", "boss", {"01203C04"}, "clerk"},
         {Level::User, "", "", {}, ""},
         {Level::Installer, "A 17th character!", "A 17th character?", {}, "A 17th character"},
+        // Kept as "12??", it would let any two characters that the code page lacks in.
+        {Level::User, "12→ś", "12→ś", {}, "12"},
     };
     ASSERT_TRUE(GetConsole().Codes().SetProgrammerCode(Level::Installer, "boss"));
     ASSERT_TRUE(GetConsole().Codes().SetProgrammerCode(Level::User, "clerk"));

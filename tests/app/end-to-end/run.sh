@@ -215,8 +215,8 @@ keys_after_a_reset() {
     press alt+u r n
     answer_message Return
     wait_until "the port to close" port_is_closed
-    # A key that comes while the reset is still ending is lost, so they go on until one opens the About box; without
-    # the keyboard none ever does.
+    # A key that comes while the reset is still ending is lost, so they are pressed again until the About box opens;
+    # without the keyboard it never does.
     local tries checks
     for tries in {1..10}; do
         press alt+h a
@@ -225,7 +225,7 @@ keys_after_a_reset() {
             sleep 0.1
         done
     done
-    active_window_is "About*" || fail "the main window takes no keys after a reset"
+    in_window "About*"
     press Escape
     in_window "$program_name"
     leave "$console"
