@@ -112,10 +112,15 @@ public:
     {
         if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
             ADD_FAILURE() << "no pseudo-terminal";
-        else
-            QFile::link(Device(), Link());
+        else if (!QFile::link(Device(), Link()))
+            ADD_FAILURE() << "no link to " << qPrintable(Device());
     }
-    ~Terminal() { ::close(m_master); }
+    // The next terminal may have another number, as another program can take this one the moment it is free.
+    ~Terminal()
+    {
+        QFile::remove(Link());
+        ::close(m_master);
+    }
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
 
