@@ -276,5 +276,35 @@ TEST(SerialLock, ALockThatNamesNoProcessKeepsThePort)
     QFile::remove(lockFile);
 }
 
+// Nothing else in the place of a lock may hold the console up, lead it to another file or be taken for a dead lock.
+TEST(SerialLock, WhatIsNoLockFileInTheLocksPlaceKeepsThePortAndStays)
+{
+    const Terminal terminal;
+    const QString lockFile = PortLockFileOf(terminal.Device());
+    const QString deadLock = HomePath("dead-lock");
+    const QByteArray deadContent = QByteArray::number(EndedProcess()).rightJustified(10) + '\n';
+    WriteWholeFile(deadLock, deadContent);
+    const std::pair<const char*, std::function<bool()>> places[] = {
+        {"a pipe", [&] { return ::mkfifo(QFile::encodeName(lockFile).constData(), 0644) == 0; }},
+        {"a folder", [&] { return QDir().mkdir(lockFile); }},
+        {"a link to a dead lock", [&] { return QFile::link(deadLock, lockFile); }},
+        {"a link to nothing", [&] { return QFile::link(HomePath("gone"), lockFile); }},
+    };
+    for (const auto& [place, make] : places) {
+        SCOPED_TRACE(place);
+        ASSERT_TRUE(make());
+        const QFileInfo before(lockFile);
+        NoListener listener;
+        EXPECT_EQ(SystemSerialPort::Open(terminal.Link(), listener), nullptr);
+        EXPECT_EQ(SystemSerialPort::LockFailureOf(terminal.Link()), (PortLockFailure{lockFile, {}, true, 0}));
+        const QFileInfo after(lockFile);
+        EXPECT_TRUE(after.exists() || after.isSymLink());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.symLinkTarget(), before.symLinkTarget());
+        EXPECT_TRUE(QFile::remove(lockFile) || QDir().rmdir(lockFile));
+    }
+    EXPECT_EQ(ReadWholeFile(deadLock), deadContent);
+}
+
 } // namespace
 } // namespace qvhr::test
