@@ -33,7 +33,7 @@ constexpr QLatin1StringView Mark(".qvhr-unsaved-");
 constexpr int TagLetters = 6;
 // A content that had no name while it was written takes the first of these that is free for the rename, so that the
 // next save finds what a killed save of the same file left by asking for each of them, without reading the whole
-// folder. Only a user's files under these very names, or as many saves of the file at once, take them all.
+// folder. Only a user's files under these very names, or as many saves of the file at once, keep them all taken.
 constexpr int NumberedNames = NameAttempts;
 // A name alone is no proof: a user may keep a file of his own under it. So a replacement also carries this mark while
 // it has a marked name, where the file system can hold one.
@@ -322,15 +322,22 @@ bool ReplacementFile::PutInPlace()
         if (errno != EEXIST)
             return false;
     }
-    // A file can be replaced in one step only by a rename, which needs a name to start from.
+    // A file can be replaced in one step only by a rename, which needs a name to start from. Where killed saves have
+    // left something under every name, what they left goes first, or no save of the file could ever remove it.
     m_marked = MarkAsOwn(handle());
     const QByteArray markedPath = MarkedPath(m_target);
-    for (int number = 0; number < NumberedNames; ++number) {
-        m_named = NumberedName(markedPath, number);
-        if (::linkat(AT_FDCWD, content.constData(), AT_FDCWD, m_named.constData(), AT_SYMLINK_FOLLOW) == 0)
-            return ::rename(m_named.constData(), m_target.constData()) == 0;
-        if (errno != EEXIST)
-            break;
+    for (const bool clearedFirst : {false, true}) {
+        if (clearedFirst)
+            RemoveNumberedLeftOversOf(m_target);
+        for (int number = 0; number < NumberedNames; ++number) {
+            m_named = NumberedName(markedPath, number);
+            if (::linkat(AT_FDCWD, content.constData(), AT_FDCWD, m_named.constData(), AT_SYMLINK_FOLLOW) == 0)
+                return ::rename(m_named.constData(), m_target.constData()) == 0;
+            if (errno != EEXIST) {
+                m_named.clear();
+                return false;
+            }
+        }
     }
     m_named.clear();
     return false;

@@ -138,7 +138,8 @@ TEST_F(LeftOvers, ASaveKeepsWhatOthersKeepUnderTheNamesOfItsReplacements)
 }
 
 // Where the user keeps files of his own under the first names that a save gives its new content, a killed save leaves
-// it under another, which the next save of the file still finds. A start leaves the user's files too.
+// it under another, which the next save of the file still finds, also where killed saves have taken every name that
+// the user left free. A start leaves the user's files too.
 TEST_F(LeftOvers, TheNextSaveFindsWhatAKilledSaveLeftUnderAnyOfItsNames)
 {
     const QString stem = HomePath(".user.ini.qvhr-unsaved-");
@@ -146,12 +147,18 @@ TEST_F(LeftOvers, TheNextSaveFindsWhatAKilledSaveLeftUnderAnyOfItsNames)
     for (const QString& tag : tags)
         WriteWholeFile(stem + tag, "the user's\n");
     m_before = Files();
-    KillSaveAtRename(m_file);
-    ASSERT_EQ(Added().size(), 1);
+    // One kill, and as many as there are numbered names that the user has left.
+    for (const int kills : {1, 11}) {
+        SCOPED_TRACE(kills);
+        for (int kill = 0; kill < kills; ++kill)
+            KillSaveAtRename(m_file);
+        ASSERT_EQ(Added().size(), kills);
 
-    StoppedSave save(m_file, StoppedSave::At::End);
-    EXPECT_EQ(ReadWholeFile(m_file), "new content\n");
-    EXPECT_EQ(Files(), m_before);
+        WriteWholeFile(m_file, "old\n");
+        StoppedSave save(m_file, StoppedSave::At::End);
+        EXPECT_EQ(ReadWholeFile(m_file), "new content\n");
+        EXPECT_EQ(Files(), m_before);
+    }
     RemoveLeftOverReplacements(HomePath());
     for (const QString& tag : tags)
         EXPECT_EQ(ReadWholeFile(stem + tag), "the user's\n") << qPrintable(tag);
