@@ -37,15 +37,20 @@ FileResult CFileAccess::OpenTextFile(const QString& path, FileMode mode)
     if (path.isEmpty())
         return FileResult::EmptyPath;
 
+    // A file that cannot even be made for want of room is told as a full disk, not as a folder that is missing.
+    const auto notMade = [](WriteRefusal refusal) {
+        return refusal == WriteRefusal::NoRoom || refusal == WriteRefusal::TooLarge ? RefusedWrite(refusal)
+                                                                                    : FileResult::NotOpen;
+    };
     if (mode == FileMode::Replace) {
         auto replacement = std::make_unique<ReplacementFile>(path);
         if (!replacement->Open())
-            return FileResult::NotOpen;
+            return notMade(replacement->Refusal());
         m_replacement = std::move(replacement);
     } else if (mode == FileMode::Append) {
         auto file = std::make_unique<AppendingFile>(path);
         if (!file->Open())
-            return FileResult::NotOpen;
+            return notMade(file->Refusal());
         m_appending = std::move(file);
     } else {
         auto file = std::make_unique<QFile>(path);
@@ -200,6 +205,11 @@ TextId WriteFailureText(FileResult result)
     if (result == FileResult::DiskFull)
         return text::DiskFull;
     return result == FileResult::TooLarge ? text::FileTooLarge : text::FileNotWritten;
+}
+
+TextId CreateFailureText(FileResult result)
+{
+    return result == FileResult::NotOpen ? text::FileOpenFailed : WriteFailureText(result);
 }
 
 bool CheckDiskSize(const QString& path)

@@ -91,6 +91,8 @@ FileResult RefusedWrite(WriteRefusal refusal);
 // What the user is told of a file that could not be written: that the disk is full where it had no room, that the
 // file is too large past the size that the system allows, and otherwise that it could not be written.
 TextId WriteFailureText(FileResult result);
+// The same for a file that could not be made: where room or size were not the cause, that it could not be opened.
+TextId CreateFailureText(FileResult result);
 
 // Whether the free space at `path` reaches the setting CheckDiskSize. Without the setting it never does.
 bool CheckDiskSize(const QString& path);

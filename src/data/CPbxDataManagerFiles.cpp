@@ -50,7 +50,7 @@ bool CPbxDataManager::CreateDataFile(CFileAccess& file, const QString& path, std
     }
     const FileResult created = file.OpenTextFile(path, FileMode::Replace);
     if (created != FileResult::Ok)
-        Refuse(text::FileOpenFailed, MessageCode::FromFileResult(created, createPlace), showErrors);
+        Refuse(CreateFailureText(created), MessageCode::FromFileResult(created, createPlace), showErrors);
     return created == FileResult::Ok;
 }
 

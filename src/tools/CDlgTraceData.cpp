@@ -71,8 +71,9 @@ bool CDlgTraceData::CreateDump()
         ShowError(m_console, text::DiskFull, NoRoomForDump);
         return false;
     }
-    if (m_file.OpenTextFile(*path, FileMode::Replace) != FileResult::Ok) {
-        ShowError(m_console, text::FileOpenFailed, DumpNotCreated);
+    if (const FileResult created = m_file.OpenTextFile(*path, FileMode::Replace); created != FileResult::Ok) {
+        ShowError(m_console, CreateFailureText(created),
+                  created == FileResult::DiskFull ? NoRoomForDump : DumpNotCreated);
         return false;
     }
     return true;

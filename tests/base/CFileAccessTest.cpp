@@ -158,6 +158,15 @@ TEST_F(FileAccess, ARefusedWriteIsToldByItsCauseAtEveryStepOfASave)
             ExpectUntouched();
         }
     }
+    // A file that cannot be made for want of room is no folder that is missing.
+    for (const auto& [error, result] : causes) {
+        SCOPED_TRACE(qPrintable("create: " + qt_error_string(error)));
+        EXPECT_EQ(RefusedSave(m_path, "create", error),
+                  result == FileResult::NotWritten ? FileResult::NotOpen : result);
+        ExpectUntouched();
+    }
+    EXPECT_EQ(CreateFailureText(FileResult::DiskFull), text::DiskFull);
+    EXPECT_EQ(CreateFailureText(FileResult::NotOpen), text::FileOpenFailed);
     // The console goes on past the limit, where the system would otherwise end it.
     EXPECT_EQ(RefusedSave(m_path, "limit", 5), FileResult::TooLarge);
     ExpectUntouched();

@@ -117,7 +117,7 @@ void CViewSpeedDial::Export()
         return ShowFileError(text::DiskFull, MessageCode{0x01069243});
     CFileAccess file;
     if (const FileResult opened = file.OpenTextFile(*path, FileMode::Replace); opened != FileResult::Ok)
-        return ShowFileError(text::FileOpenFailed, MessageCode::FromFileResult(opened, 0x9241));
+        return ShowFileError(CreateFailureText(opened), MessageCode::FromFileResult(opened, 0x9241));
     file.TakeSpaceAsChecked();
     SaveSpeedDialFolder(*path);
 

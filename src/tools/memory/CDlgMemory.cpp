@@ -192,8 +192,9 @@ void CDlgMemory::OnSave()
     if (!path)
         return;
     CFileAccess file;
-    if (file.OpenTextFile(*path, FileMode::Replace) != FileResult::Ok)
-        return ShowError(m_console, text::FileOpenFailed, DumpNotCreated);
+    if (const FileResult created = file.OpenTextFile(*path, FileMode::Replace); created != FileResult::Ok)
+        return ShowError(m_console, CreateFailureText(created),
+                         created == FileResult::DiskFull ? NoRoomForDump : DumpNotCreated);
     file.WriteBytes(m_grid->ToFileContent());
     if (const FileResult result = file.Close(); result != FileResult::Ok)
         ShowError(m_console, WriteFailureText(result), result == FileResult::DiskFull ? NoRoomForDump : DumpNotWritten);

@@ -1,7 +1,7 @@
-// QVHRRefusedSave PATH write|sync|link|rename ERROR: replaces the file PATH through the console's file holder, while
-// every system call of the kind named fails with the error number given (link: the link that names the new content;
-// rename: the rename over the old file). QVHRRefusedSave PATH limit BYTES: the same under a limit on the size of files,
-// which the console meets as it does when it runs. Prints the result of the save as a number.
+// QVHRRefusedSave PATH create|write|sync|link|rename ERROR: replaces the file PATH through the console's file holder,
+// while every system call of the kind named fails with the error number given (link: the link that names the new
+// content; rename: the rename over the old file). QVHRRefusedSave PATH limit BYTES: the same under a limit on the size
+// of files, which the console meets as it does when it runs. Prints the result of the save as a number.
 #include "base/CFileAccess.h"
 #include "platform/Files.h"
 #include "tests/support/saver/CallFilter.h"
@@ -16,6 +16,13 @@ namespace {
 
 std::vector<int> CallsOf(const QString& step)
 {
+    if (step == "create") {
+#ifdef SYS_open
+        return {SYS_openat, SYS_open};
+#else
+        return {SYS_openat};
+#endif
+    }
     if (step == "write")
         return {SYS_write, SYS_pwrite64, SYS_writev};
     if (step == "sync")
@@ -65,5 +72,7 @@ int main(int argc, char* argv[])
         result = file.Close();
     }
     std::printf("%d\n", static_cast<int>(result));
-    return 0;
+    std::fflush(stdout);
+    // Without the opening of files, the leak check at the exit could not read what it needs.
+    std::_Exit(0);
 }
