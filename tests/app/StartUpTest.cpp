@@ -54,13 +54,15 @@ protected:
         EXPECT_EQ(QDir::cleanPath(console.User().GetSystemDataPathName()), HomePath("site.qvd"));
     }
 
-    // An xdg-open that is found first and notes its process. It ends with the code, or else keeps running.
+    // An xdg-open that is found first and notes its process. It ends with the code, or else keeps running. The note
+    // is renamed into place, so that it is never seen before its number is in it.
     static void FakeXdgOpen(std::optional<int> exitCode)
     {
         QFile::remove(HomePath("xdg-open.pid"));
         const QString end = exitCode ? QString("exit %1").arg(*exitCode) : "exec sleep 60";
-        WriteWholeFile(HomePath("bin/xdg-open"),
-                       QString("#!/bin/sh\necho $$ > '%1'\n%2\n").arg(HomePath("xdg-open.pid"), end).toUtf8());
+        WriteWholeFile(HomePath("bin/xdg-open"), QString("#!/bin/sh\necho $$ > '%1.part' && mv '%1.part' '%1'\n%2\n")
+                                                     .arg(HomePath("xdg-open.pid"), end)
+                                                     .toUtf8());
         QFile::setPermissions(HomePath("bin/xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 

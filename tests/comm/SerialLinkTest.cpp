@@ -126,8 +126,9 @@ TEST_F(SerialLink, DisconnectEndsAConnectAtOnceInEveryPhase)
          {std::pair{Step::Greeting, false}, {Step::Password, false}, {Step::Version, true}}) {
         SCOPED_TRACE(static_cast<int>(step));
         m_pbx.Inject({.kind = FaultKind::Silence, .step = step, .times = Always});
+        m_pbx.TakeRecord();
         ASSERT_TRUE(Comm().DemandConnect(Requester(), SerialConnectInfo()));
-        WaitForTimer();
+        WaitForAnswerTo(step);
         Comm().DemandDisConnect(true);
         WaitUntilClosed(); // no time-out has run out
         EXPECT_EQ(TakeWrites().back() == DisConnectFrame, goodbye);

@@ -5,7 +5,6 @@
 #include "tests/app/soak/HomeFiles.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 
 #include <csignal>
@@ -18,8 +17,11 @@ namespace qvhr::test {
 namespace {
 
 constexpr int Patience = 120'000; // milliseconds; only ends a test that has failed
-// More than a kill can reach: each comes within the first eight rounds or so of a writer.
-constexpr int RoundsOfAWriter = 10;
+// A writer is looked at while it waits for the first of its rounds, and is let run on by itself for some more: the
+// kill comes inside these, however fast or slow the rounds go. Its last round is never let run.
+constexpr int SteppedRounds = 3;
+constexpr int FreeRounds = 4;
+constexpr int RoundsOfAWriter = SteppedRounds + FreeRounds + 1;
 // The round numbers run on from one writer to the next, so that a save that a writer reports and drops shows, even
 // its first: the file then holds what the writer before it left, which tells another round. Once they would run past
 // these, they begin again at 0, below anything that the writer before can have left.
@@ -37,29 +39,39 @@ public:
     }
     ~Writer() { Kill(); }
 
+    // Waits until the writer has reported the round, or a later one.
+    testing::AssertionResult Reaches(int round)
+    {
+        while (LastReportedRound() < round) {
+            if (!m_process.waitForReadyRead(Patience))
+                return testing::AssertionFailure() << m_process.readAllStandardError().toStdString();
+        }
+        return testing::AssertionSuccess();
+    }
+    // The same, for a writer that waits after each round: it has reported that round and no other.
     testing::AssertionResult EndsRound(int round)
     {
-        const QByteArray expected = "round " + QByteArray::number(round) + '\n';
-        if (m_process.waitForReadyRead(Patience) && (m_reported = m_process.readAllStandardOutput()) == expected)
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << m_process.readAllStandardError().toStdString();
+        if (testing::AssertionResult reached = Reaches(round); !reached)
+            return reached;
+        if (const int reported = LastReportedRound(); reported != round)
+            return testing::AssertionFailure() << "round " << reported << " where " << round << " was awaited";
+        return testing::AssertionSuccess();
     }
-    void StartRound() { m_process.write("\n"); }
-    void RunFreely() { m_process.closeWriteChannel(); }
+    // Lets the writer go on by itself for this many rounds more; then it waits again.
+    void StartRounds(int count) { m_process.write(QByteArray(count, '\n')); }
 
-    // Stops the writer now and then until it is caught with a file of the home open for writing, or the time runs
-    // out. Gives whether it was caught so. The writer is left stopped.
-    bool StopInsideAWrite(Dice& dice, std::chrono::nanoseconds patience)
+    // Stops the writer now and then until it is caught with a file of the home open for writing, or has reported the
+    // round after which it waits. Gives whether it was caught writing. The writer is left stopped.
+    bool StopInsideAWrite(Dice& dice, int lastRound)
     {
         const auto pid = static_cast<pid_t>(m_process.processId());
-        const auto end = std::chrono::steady_clock::now() + patience;
         for (;;) {
             std::this_thread::sleep_for(std::chrono::microseconds(dice.Below(400)));
             ::kill(pid, SIGSTOP);
             WaitUntilStopped(pid);
             if (IsWriting(pid))
                 return true;
-            if (std::chrono::steady_clock::now() > end)
+            if (LastReportedRound() >= lastRound || m_process.state() == QProcess::NotRunning)
                 return false;
             ::kill(pid, SIGCONT);
         }
@@ -71,22 +83,26 @@ public:
         m_process.waitForFinished(Patience);
     }
 
-    // The last round that the writer reported finished, -1 for none.
+    // The last round that the writer reported finished, -1 for none. A writer that is stopped or ended has all its
+    // reports in the pipe, each written whole.
     int LastReportedRound()
     {
+        while (m_process.waitForReadyRead(0)) {
+        }
         m_reported += m_process.readAllStandardOutput();
         const QByteArrayList lines = m_reported.trimmed().split('\n');
         return lines.back().startsWith("round ") ? lines.back().mid(6).toInt() : -1;
     }
 
 private:
+    // Until the process is seen stopped, or ended.
     static void WaitUntilStopped(pid_t pid)
     {
         const QString stat = QString("/proc/%1/stat").arg(pid);
-        for (int poll = 0; poll < 10'000; ++poll) {
+        for (;;) {
             const QByteArray fields = ReadWholeFile(stat);
             const qsizetype end = fields.lastIndexOf(')');
-            if (end < 0 || fields.mid(end + 2, 1) == "T")
+            if (end < 0 || QByteArray("TZX").contains(fields.mid(end + 2, 1)))
                 return;
             std::this_thread::yield();
         }
@@ -116,20 +132,15 @@ private:
 class Kill : public testing::TestWithParam<const char*>
 {
 protected:
-    // Learns what each round leaves in the home, and how long a round takes. A file that one round writes carries
-    // that round in its content, so every round must change it: a save that was reported but did not happen fails
-    // here already.
+    // Learns what each round leaves in the home. A file that one round writes carries that round in its content, so
+    // every round must change it: a save that was reported but did not happen fails here already.
     void SetUp() override
     {
         Writer writer(GetParam(), 0, LearnedRounds - 1);
-        QElapsedTimer timer;
         for (int round = 0; round < LearnedRounds; ++round) {
             if (round > 0)
-                writer.StartRound();
-            timer.start();
+                writer.StartRounds(1);
             ASSERT_TRUE(writer.EndsRound(round));
-            if (round > 0)
-                m_roundLength = std::max(m_roundLength, std::chrono::nanoseconds(timer.nsecsElapsed()));
             m_rounds.push_back(FilesIn(HomePath()));
         }
         for (const auto& [path, content] : m_rounds.back()) {
@@ -156,12 +167,10 @@ protected:
 
     std::vector<Contents> m_rounds;
     std::vector<QString> m_roundFiles;
-    std::chrono::nanoseconds m_roundLength{};
 };
 
 TEST_P(Kill, LeavesEveryFileAsTheLastReportedSaveOrTheNext)
 {
-    constexpr int Steps = 1000;
     const int kills = SoakSetting("QVHR_SOAK_KILLS", 1);
     Dice dice(SoakSeed());
     int insideWrites = 0;
@@ -169,17 +178,19 @@ TEST_P(Kill, LeavesEveryFileAsTheLastReportedSaveOrTheNext)
     for (int kill = 0; kill < kills; ++kill) {
         Writer writer(GetParam(), first, first + RoundsOfAWriter - 1);
         // The first rounds that a writer reports are looked at while it waits, so that a save that it reports and
-        // drops shows there whatever the kill finds later; then it runs on freely until the kill.
-        const int stepped = first + dice.Below(3);
+        // drops shows there whatever the kill finds later; then it runs on by itself, and the kill comes after it has
+        // reported a round of these, inside a write when it can be caught in one.
+        const int stepped = first + dice.Below(SteppedRounds);
         for (int round = first; round <= stepped; ++round) {
             if (round > first)
-                writer.StartRound();
+                writer.StartRounds(1);
             ASSERT_TRUE(writer.EndsRound(round));
             ASSERT_TRUE(ExpectLeftBy(round, FilesIn(HomePath()), false)) << "kill " << kill;
         }
-        writer.RunFreely();
-        std::this_thread::sleep_for(m_roundLength * dice.Below(3 * Steps) / Steps);
-        insideWrites += writer.StopInsideAWrite(dice, 2 * m_roundLength);
+        writer.StartRounds(FreeRounds);
+        const int lastFree = stepped + FreeRounds;
+        ASSERT_TRUE(writer.Reaches(stepped + dice.Below(FreeRounds)));
+        insideWrites += writer.StopInsideAWrite(dice, lastFree);
         writer.Kill();
         const int lastReported = writer.LastReportedRound();
         ASSERT_LT(lastReported + 1, first + RoundsOfAWriter) << "the kill came later than a writer's rounds";

@@ -152,6 +152,15 @@ void CommFixture::WaitForTimer()
     ASSERT_TRUE(Await([this] { return m_clock.Pending(WaitKind::TimeOut) > 0; }));
 }
 
+// The wait for the answer before ends before the frame of the step goes out, so the one that runs is this step's.
+void CommFixture::WaitForAnswerTo(Step step)
+{
+    ASSERT_TRUE(Await([&] {
+        const std::vector<Step> steps = m_pbx.Record().Steps();
+        return !steps.empty() && steps.back() == step && m_clock.Pending(WaitKind::TimeOut) > 0;
+    }));
+}
+
 void CommFixture::WaitUntilClosed()
 {
     ASSERT_TRUE(Await([this] { return !m_ports.State().isOpen; }));

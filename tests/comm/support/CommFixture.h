@@ -36,6 +36,9 @@ protected:
     void PutModemInFront(ModemSettings modem = {});
 
     void WaitForTimer();
+    // Waits until the PBX has had the frame of this step since the record was last taken, and the console waits for
+    // its answer.
+    void WaitForAnswerTo(Step step);
     void WaitUntilClosed();
     std::vector<std::string> TakeWrites() { return AsHex(m_ports.TakeWrites()); }
 
