@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
@@ -48,6 +49,35 @@ public:
 };
 
 using DialogBaseTest = ConsoleFixture;
+
+// The folders that a file dialog has read since this was made. A folder is read in the background, and what the
+// dialog and its name box do once it has been read comes after that.
+class FolderReads
+{
+public:
+    explicit FolderReads(QFileDialog& dialog)
+        : m_connection(QObject::connect(dialog.findChild<QFileSystemModel*>(), &QFileSystemModel::directoryLoaded,
+                                        [this](const QString& folder) { m_read << QDir(folder); }))
+    {}
+    ~FolderReads() { QObject::disconnect(m_connection); }
+    FolderReads(const FolderReads&) = delete;
+    FolderReads& operator=(const FolderReads&) = delete;
+
+    bool HasRead(const QString& folder) const { return m_read.contains(QDir(folder)); }
+
+private:
+    QList<QDir> m_read;
+    QMetaObject::Connection m_connection;
+};
+
+// A folder that a file dialog has shown is read again whenever something in it changes, and the folders above one
+// that it enters may be read as it enters it. Whoever shows the folders hears of each reading: so does the name box,
+// whose list of completions might come back then.
+void TellFolderReadAgain(QFileDialog& dialog, const QString& folder)
+{
+    emit dialog.findChild<QFileSystemModel*>()->directoryLoaded(folder);
+    Settle();
+}
 
 TEST_F(DialogBaseTest, EveryWayOutGivesItsResultAndLeavesTheRegistry)
 {
@@ -274,15 +304,15 @@ TEST_F(DialogBaseTest, AFolderOpenedFromTheNameBoxOffersNoEmptyCompletion)
         QWidget& completions = *name.completer()->popup();
         // The folder is read in the background, and a name typed before it is read may never be completed.
         const auto& files = *dialog.findChild<QListView*>("listView");
-        const auto folderRead = [&] { return files.model()->rowCount(files.rootIndex()) >= 2; };
-        ASSERT_TRUE(WaitUntil(folderRead));
+        ASSERT_TRUE(WaitUntil([&] { return files.model()->rowCount(files.rootIndex()) >= 2; }));
         QTest::keyClicks(&name, "su");
         ASSERT_TRUE(WaitUntil([&] { return completions.isVisible(); }));
         QTest::keyClicks(&name, "b");
+        const FolderReads reads(dialog);
         QTest::keyClick(&name, Qt::Key_Return);
         ASSERT_TRUE(WaitUntil([&] { return dialog.directory() == QDir(HomePath("sub")); }));
-        ASSERT_TRUE(WaitUntil(folderRead));
-        QTest::qWait(500);
+        ASSERT_TRUE(WaitUntil([&] { return reads.HasRead(HomePath("sub")); }));
+        TellFolderReadAgain(dialog, HomePath());
         EXPECT_FALSE(completions.isVisible());
         // It offers again what the new folder holds.
         QTest::keyClicks(&name, "o");
@@ -321,9 +351,11 @@ TEST_F(DialogBaseTest, AFolderTypedWithASeparatorLeavesNoCompletionBehind)
             const auto& files = *dialog.findChild<QListView*>("listView");
             ASSERT_TRUE(WaitUntil([&] { return files.model()->rowCount(files.rootIndex()) >= 3; }));
             QTest::keyClicks(&name, typed);
+            const FolderReads reads(dialog);
             QTest::keyClick(&name, Qt::Key_Return);
             ASSERT_TRUE(WaitUntil([&] { return dialog.directory() == QDir(HomePath(folder)); })) << typed;
-            QTest::qWait(500);
+            ASSERT_TRUE(WaitUntil([&] { return reads.HasRead(HomePath(folder)); })) << typed;
+            TellFolderReadAgain(dialog, HomePath());
             EXPECT_FALSE(name.completer()->popup()->isVisible()) << typed;
             EXPECT_EQ(name.text(), "") << typed;
             dialog.reject();
@@ -380,8 +412,9 @@ TEST_F(DialogBaseTest, AFileDialogOpensWideEnoughForTheSizeAndDateOfItsFiles)
 
         // A width that the user gives a column stays in the next folder.
         view.header()->resizeSection(1, 20);
+        const FolderReads reads(dialog);
         dialog.setDirectory(HomePath("next"));
-        ASSERT_TRUE(WaitUntil([&] { return view.model()->rowCount(view.rootIndex()) > 0; }));
+        ASSERT_TRUE(WaitUntil([&] { return reads.HasRead(HomePath("next")); }));
         Settle();
         EXPECT_EQ(view.header()->sectionSize(1), 20);
         dialog.reject();
@@ -400,8 +433,9 @@ TEST_F(DialogBaseTest, AColumnThatTheUserLeftAloneWidensForTheNextFolder)
         // Typed, the name has the list of completions read the folder before the dialog enters it.
         auto& name = *dialog.findChild<QLineEdit*>("fileNameEdit");
         name.setFocus();
+        const FolderReads reads(dialog);
         QTest::keyClicks(&name, "next/");
-        QTest::qWait(300);
+        ASSERT_TRUE(WaitUntil([&] { return reads.HasRead(HomePath("first/next")); }));
         QTest::keyClick(&name, Qt::Key_Return);
         ASSERT_TRUE(WaitUntil([&] { return dialog.directory() == QDir(HomePath("first/next")); }));
         ASSERT_TRUE(WaitUntil([&] { return view.model()->rowCount(view.rootIndex()) > 0; }));
