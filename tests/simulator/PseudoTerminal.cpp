@@ -73,28 +73,32 @@ void PseudoTerminal::Serve()
         eventfd_t wakeUps = 0;
         eventfd_read(m_wake, &wakeUps);
         const bool closed = ConsoleHasClosed();
-        ReadFromConsole();
+        if (const std::optional<PbxOutput> output = ReadFromConsole())
+            Transmit(*output);
         if (closed) {
             m_pbx.LineClosed();
             // A console that was killed leaves the terminal reserved for itself.
             ioctl(m_slave, TIOCNXCL);
         }
     }
+    // What the console wrote before the end is still taken in, though no longer answered.
+    while (ReadFromConsole()) {
+    }
 }
 
-void PseudoTerminal::ReadFromConsole()
+std::optional<PbxOutput> PseudoTerminal::ReadFromConsole()
 {
     std::array<std::uint8_t, 1024> buffer;
     const ssize_t count = read(m_master, buffer.data(), buffer.size());
     if (count <= 0)
-        return;
+        return std::nullopt;
     const auto bytes = std::span(buffer).first(static_cast<std::size_t>(count));
     m_lineFreeAt = std::chrono::steady_clock::now();
     Pace(bytes.size());
     const PbxOutput output = m_pbx.Receive(bytes);
     if (m_options.onReceived)
         m_options.onReceived();
-    Transmit(output);
+    return output;
 }
 
 bool PseudoTerminal::ConsoleHasClosed()

@@ -34,7 +34,8 @@ public:
 
 private:
     void Serve();
-    void ReadFromConsole();
+    // Hands what waits on the line to the PBX, and gives its answer; nothing when nothing waits.
+    std::optional<PbxOutput> ReadFromConsole();
     bool ConsoleHasClosed();
     void Transmit(const PbxOutput& output);
     void Pace(std::size_t bytes);

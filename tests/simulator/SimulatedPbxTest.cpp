@@ -99,9 +99,16 @@ TEST(PseudoTerminal, IsFoundUnderItsLinkAfterACloseAndAfterAHangUp)
     for (const bool hangUp : {false, true, false}) {
         const int port = open(terminal.Path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
         ASSERT_EQ(write(port, FromHex(Greeting).data(), 2), 2);
-        WireBytes answer(6);
-        ASSERT_TRUE(WaitUntil([&] { return answer[0] != 0 || read(port, answer.data(), answer.size()) > 0; }));
-        EXPECT_EQ(answer, FromHex(GreetingAnswer));
+        // A terminal may hand the answer over in parts.
+        const WireBytes expected = FromHex(GreetingAnswer);
+        WireBytes answer(expected.size());
+        std::size_t received = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            const ssize_t count = read(port, answer.data() + received, answer.size() - received);
+            received += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+            return received == answer.size();
+        }));
+        EXPECT_EQ(answer, expected);
         if (hangUp) {
             terminal.Send(pbx.HangUp());
             EXPECT_TRUE(WaitUntil([&] { return write(port, "", 1) < 0; }));

@@ -179,6 +179,10 @@ port_is_closed() {
     ! find "/proc/$console/fd" -lname "$(readlink "$QVHR_HOME/pbx")" | grep -q .
 }
 
+port_is_open() {
+    ! port_is_closed
+}
+
 disconnect() {
     port_is_closed && fail "the console has lost the PBX"
     press alt+c d
@@ -410,14 +414,15 @@ ended_in_a_connect() {
     press Tab space alt+w
     type_text 5907
     press Return
-    sleep 2 # past the opening of the port, in the greeting
-    port_is_closed && fail "the console has not opened the port"
+    wait_until "the console to open the port" port_is_open
+    # Into the greeting. Should a slow start leave the console in the pause before it, the signal must end the
+    # connect there as well.
+    sleep 2
     kill -s TERM "$console"
     patience=10 expect_clean_exit "$console"
     ! port_lock || fail "the ended connect has left the port's lock: $(port_lock)"
     kill -s CONT "$simulator"
-    sleep 1 # for what the console has written to come through
-    kill "$simulator"
+    kill "$simulator" # it takes in what the console has written before it ends
     wait "$simulator" || true
     ! grep -q "05 00 11 00 E9" "$frames" || fail "the PBX that never let the console in has heard a farewell"
 
