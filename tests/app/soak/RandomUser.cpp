@@ -302,9 +302,12 @@ void RandomUser::WorkFrame(QWidget& frame)
     Work(screen && !m_dice.OneIn(10) ? *screen : frame);
 }
 
-// Of two commands the less used one is taken, so the seldom enabled ones get their turn.
+// Of two commands the less used one is taken, so the seldom enabled ones get their turn. A greyed window, as while the
+// console takes its link down to end, takes none: its menus and keys do not reach them.
 void RandomUser::ChooseCommand(QWidget& frame)
 {
+    if (!frame.isEnabled())
+        return Work(frame);
     const auto& commands = *frame.findChild<CommandSet*>();
     QList<QAction*> actions = commands.findChildren<QAction*>();
     if (m_console.GetWorkState() < WorkState::NewData && !m_dice.OneIn(4))
