@@ -94,8 +94,10 @@ public:
     // After DemandDisConnect: tells `recipient` once the line is down and the port let go, and returns true. Returns
     // false, and tells nothing, when no port is open.
     bool CommNotifyWhenClosed(CommRecipient recipient);
-    // The console is about to end, so a modem that does not answer the escape or ATH0 is not waited for long: ATH0
-    // goes out all the same, and the port's close drops DTR, which hangs up a modem too. Also a hang-up under way.
+    // The console is about to end, so nothing that does not answer is waited for long, also in a wait under way. A PBX
+    // that has fallen silent is not asked again: the exchange ends with its time-out after a few seconds, and takes the
+    // link down as DemandDisConnect does, while one that the PBX answers goes on to its end. A modem that does not
+    // answer the escape gets ATH0 all the same, and the port's close drops DTR, which hangs up a modem too.
     void CommPrepareForEnd();
 
     bool DemandVersion(CommRecipient requester);
@@ -219,7 +221,7 @@ private:
     Reply Ask(const Request& request);
     Reply CommRecvData(const Request& request);
     Reply AwaitReply(const Request& request, Milliseconds limit, Status timeOut);
-    bool IsHurried(Command command) const;
+    std::optional<Milliseconds> HurriedTimeOut(Command command) const;
     bool AnswerDamagedFrame(const AnswerRule& rule, Status status);
     bool Resend(const Request& request, Status status);
     bool CommRetryCntCheck(unsigned& retries);

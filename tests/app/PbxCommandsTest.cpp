@@ -1,3 +1,5 @@
+#include "framework/CDlgMessageDialog.h"
+#include "framework/CScreenManager.h"
 #include "tests/app/support/FrameFixture.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/Wait.h"
@@ -12,6 +14,7 @@ namespace qvhr::test {
 namespace {
 
 using enum DialogResult;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -133,6 +136,64 @@ TEST_F(PbxCommandsTest, AFailedTransferNamesItsPlaceAndSparesTheFile)
     ExpectMessage("00AF6303");
     Choose(Command::TransferToPbx);
     EXPECT_TRUE(BecomesDisconnected());
+}
+
+// Ended as by a signal while an exchange waits for a PBX that has fallen silent, the console sits out no retries: a
+// short time-out takes the link down with the farewell, and no file of half a transfer is left. A Transfer File to PBX
+// that the PBX answers goes on to its end first.
+TEST_F(PbxCommandsTest, AnEndGivesUpASilentPbxAtTheNextTimeOut)
+{
+    const QString site = HomePath("site.qvd");
+    const QString fetched = HomePath("fetched.qvd");
+    const auto transfer = [this](Command command, const QString& path) {
+        return [=, this] {
+            AnswerFileDialog(path);
+            Choose(command);
+        };
+    };
+    struct Case {
+        const char* name;
+        Fault silence;
+        std::function<void()> exchange;
+    };
+    const Case cases[] = {
+        {"a screen's read",
+         {.step = Step::Show},
+         [this] { GetConsole().Screens().OpenScreen(ScreenNumber::SysTimers); }},
+        {"Transfer PBX to File", {.step = Step::ShowBlock, .skip = 3}, transfer(Command::TransferFromPbx, fetched)},
+        {"Transfer File to PBX", {.step = Step::Edit, .skip = 3}, transfer(Command::TransferToPbx, site)},
+    };
+
+    StartConnected();
+    for (const Command command : {Command::TransferFromPbx, Command::TransferToPbx}) {
+        AnswerFileDialog(site);
+        AnswerMessage();
+        Choose(command);
+    }
+    const auto edits = std::ranges::count(Pbx().TakeRecord().Steps(), Step::Edit);
+    // Shown as the console ends, they are closed with it.
+    LetRun<CDlgMessageDialog>();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartConnected();
+        Pbx().Inject(c.silence);
+        m_clock.TakeHistory(WaitKind::TimeOut);
+        ASSERT_TRUE(EndDuring(c.exchange, [this] { return WaitsInSilence(); }));
+        const std::vector<Step> steps = Pbx().Record().Steps();
+        EXPECT_THAT(steps, testing::Not(Contains(Step::ChecksumError)));
+        EXPECT_EQ(steps.back(), Step::Disconnect);
+        EXPECT_THAT(m_clock.TakeHistory(WaitKind::TimeOut), Contains(3000));
+        EXPECT_FALSE(Line().State().isOpen);
+    }
+    EXPECT_THAT(QDir(HomePath()).entryList({"*fetched*"}, QDir::Files | QDir::Hidden), IsEmpty());
+
+    StartConnected();
+    ASSERT_TRUE(EndDuring(transfer(Command::TransferToPbx, site),
+                          [this] { return std::ranges::count(Pbx().Record().Steps(), Step::Edit) >= 3; }));
+    const std::vector<Step> steps = Pbx().Record().Steps();
+    EXPECT_EQ(std::ranges::count(steps, Step::Edit), edits);
+    EXPECT_EQ(steps.back(), Step::Disconnect);
 }
 
 TEST_F(PbxCommandsTest, ErasingAsksFirstAndTellsTheOutcome)

@@ -169,6 +169,24 @@ TEST_P(InterruptedInstallTest, TheNextConnectResumesIt)
     ExpectInstalled();
 }
 
+// Ended as by a signal while the PBX keeps a step waiting, the install gives the step up at its next time-out, or at
+// once in a reconnect or the download, without retries, and leaves its state for the next start. Half a backup is no
+// backup.
+TEST_P(InterruptedInstallTest, AnEndWhileThePbxIsSilentLeavesItForTheNextStart)
+{
+    const Interruption& at = GetParam();
+    Pbx().Inject({.kind = FaultKind::Silence, .step = at.step, .skip = at.skip});
+    ExpectInstallOf(*this, RomSpec{}.Write());
+    ASSERT_TRUE(EndDuring([this] { Choose(Command::SoftwareInstall); }, [this] { return WaitsInSilence(); }));
+    const std::vector<Step> steps = Pbx().Record().Steps();
+    EXPECT_THAT(steps, testing::Not(testing::Contains(Step::ChecksumError)));
+    // Before the password the PBX has not let the console in, and is told nothing.
+    EXPECT_EQ(steps.back(), at.step == Step::Greeting ? Step::Greeting : Step::Disconnect);
+    EXPECT_FALSE(Line().State().isOpen);
+    EXPECT_EQ(State(), at.state);
+    EXPECT_EQ(HasBackup(), at.state != InstallMode::Backup);
+}
+
 TEST_F(SoftwareInstallTest, TheSiteSurvivesDownloadsWhoseEndTheConsoleMissed)
 {
     Pbx().Inject({.kind = FaultKind::BadChecksum, .step = Step::DownloadEnd, .times = Always});

@@ -234,6 +234,44 @@ TEST_F(Recovery, SettingsGiveTheTimeOutsAndRetries)
     EXPECT_THAT(m_clock.TakeHistory(WaitKind::TimeOut), ElementsAre(30000, 30000));
 }
 
+// At the end of the program a PBX that has fallen silent is not asked again: a short time-out, also of a wait under
+// way, ends the exchange and takes the link down as a Disconnect does. A PBX that still answers is waited for as
+// before.
+TEST_F(Recovery, AnEndingConsoleGivesUpASilentPbxWithoutRetries)
+{
+    Connect();
+    Comm().CommPrepareForEnd();
+    ASSERT_TRUE(Demand(Step::Edit));
+    EXPECT_EQ(Finish(), Status::Ok);
+    EXPECT_TRUE(m_ports.State().isOpen);
+
+    for (const bool modem : {false, true}) {
+        if (modem) {
+            PutModemInFront();
+            m_info = ModemConnectInfo();
+        }
+        for (const Answer& answer : Answers) {
+            SCOPED_TRACE(testing::Message() << answer.name << (modem ? " through a modem" : ""));
+            m_comm.reset();
+            m_pbx.ClearFaults();
+            Connect(m_info);
+            m_pbx.Inject({.kind = FaultKind::Silence, .step = answer.step, .times = Always});
+            ASSERT_TRUE(Demand(answer.step));
+            WaitForTimer();
+            Comm().CommPrepareForEnd();
+            EXPECT_EQ(ToNumber(FinishInSilence()), answer.timeOut);
+            EXPECT_THAT(m_clock.TakeHistory(WaitKind::TimeOut), Contains(3000));
+            EXPECT_THAT(TakeWrites(), testing::Not(Contains(testing::StartsWith("06 F0"))));
+            EXPECT_EQ(m_pbx.Record().Steps().back(), Step::Disconnect);
+            EXPECT_FALSE(m_ports.State().isOpen);
+            if (modem) {
+                const std::vector<std::string> commands = m_pbx.ModemCommands();
+                EXPECT_THAT(std::vector(commands.end() - 2, commands.end()), ElementsAre("+++", "ATH0"));
+            }
+        }
+    }
+}
+
 // From each frame on, the PBX falls silent, talks rubbish or is cut off; on a cable and through a modem.
 class Sweep : public Recovery, public testing::WithParamInterface<std::tuple<FaultKind, bool>>
 {

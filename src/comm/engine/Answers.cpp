@@ -17,6 +17,10 @@ constexpr std::chrono::seconds DownloadStartTimeOut{30};
 // Long enough for a modem's answer to the escape, which comes after a second of silence of its own.
 constexpr std::chrono::seconds HurriedModemTimeOut{2};
 
+// A PBX that still answers does so well within this, also behind a modem. One that has said nothing by then is taken
+// to have fallen silent.
+constexpr std::chrono::seconds HurriedPbxTimeOut{3};
+
 // Damaged answers do not count as retries, but a line that damages every one must not hold an exchange for ever.
 constexpr int MaxDamagedAnswers = 16;
 
@@ -76,6 +80,12 @@ Reply CClsCommunication::CommRecvData(const Request& request)
         const Reply reply = AwaitReply(request, limit, rule.timeOut);
         const bool isDamaged = reply.status == rule.badLength || reply.status == rule.badChecksum;
         const bool isLate = reply.status == rule.timeOut && request.command != Command::BackSpace;
+        // The end of the program does not sit out the retries of a PBX that has fallen silent, nor leave the link up
+        // for whatever reports the failure: the link goes down at once, as a Disconnect takes it down.
+        if (isLate && m_link->ending) {
+            CommErrDisconnect(m_link->passwordAccepted);
+            return reply;
+        }
         bool sent = false;
         if (isDamaged)
             sent = ++damaged <= MaxDamagedAnswers && AnswerDamagedFrame(rule, reply.status);
@@ -90,10 +100,10 @@ Reply CClsCommunication::CommRecvData(const Request& request)
 
 Reply CClsCommunication::AwaitReply(const Request& request, Milliseconds limit, Status timeOut)
 {
-    bool hurried = false;
+    std::optional<Milliseconds> hurried;
     const auto startTimer = [&] {
-        hurried = IsHurried(request.command);
-        CommTimmerThreadStart(hurried ? std::min<Milliseconds>(limit, HurriedModemTimeOut) : limit);
+        hurried = HurriedTimeOut(request.command);
+        CommTimmerThreadStart(hurried ? std::min(limit, *hurried) : limit);
     };
     startTimer();
     std::optional<Reply> reply;
@@ -104,8 +114,8 @@ Reply CClsCommunication::AwaitReply(const Request& request, Milliseconds limit, 
             if (const std::optional<Status> status = Judge(*packet, request))
                 reply = {*status, packet->bytes};
         } else if (const LinkEvent event = m_link->receiver.WaitForEvent(); event.kind != LinkEvent::Kind::TimeOut) {
-            // The console began to end while the modem was being hung up: the wait starts again, but short.
-            if (!hurried && IsHurried(request.command))
+            // The console began to end during the wait, which starts again, but short.
+            if (!hurried && HurriedTimeOut(request.command))
                 startTimer();
             if (const Status failure = Absorb(event); failure != Status::Ok)
                 reply = {failure};
@@ -120,9 +130,17 @@ Reply CClsCommunication::AwaitReply(const Request& request, Milliseconds limit, 
     return *reply;
 }
 
-bool CClsCommunication::IsHurried(Command command) const
+// At the end of the program an answer is waited for only as long as it takes when it comes at all. The modem's
+// commands of a connect are not hurried: the end abandons a connect rather than waits for it.
+std::optional<std::chrono::milliseconds> CClsCommunication::HurriedTimeOut(Command command) const
 {
-    return m_link->ending && (command == Command::MdmEscape || command == Command::MdmOnHook);
+    if (!m_link->ending)
+        return std::nullopt;
+    if (!IsModemCommand(command))
+        return HurriedPbxTimeOut;
+    if (command == Command::MdmEscape || command == Command::MdmOnHook)
+        return HurriedModemTimeOut;
+    return std::nullopt;
 }
 
 bool CClsCommunication::AnswerDamagedFrame(const AnswerRule& rule, Status status)

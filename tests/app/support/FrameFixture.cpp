@@ -1,6 +1,7 @@
 #include "tests/app/support/FrameFixture.h"
 
 #include "app/dialogs/CAboutDlg.h"
+#include "comm/CClsCommunication.h"
 #include "framework/CScreenManager.h"
 #include "framework/CScreenRegistry.h"
 #include "tests/support/Wait.h"
@@ -103,6 +104,31 @@ int FrameFixture::EditHoldRecall()
     QComboBox& combo = HoldRecall();
     QTest::keyClick(&combo, Qt::Key_Down);
     return combo.currentIndex();
+}
+
+bool FrameFixture::EndDuring(const std::function<void()>& exchange, const std::function<bool()>& due)
+{
+    bool endAsked = false;
+    const QMetaObject::Connection ticks = QObject::connect(&m_endTicks, &QTimer::timeout, [&] {
+        if (endAsked)
+            return m_clock.ExpireTimeOuts();
+        if (!due())
+            return;
+        endAsked = true;
+        GetConsole().Comm().CommPrepareForEnd();
+        m_frame->EndWithoutQuestions();
+    });
+    m_endTicks.start(1);
+    exchange();
+    const bool closed = WaitUntil([this] { return !m_frame->isVisible(); });
+    m_endTicks.stop();
+    QObject::disconnect(ticks);
+    return endAsked && closed;
+}
+
+bool FrameFixture::WaitsInSilence()
+{
+    return Pbx().AllFaultsSpent() && m_clock.Pending(WaitKind::TimeOut) > 0;
 }
 
 } // namespace qvhr::test

@@ -5,6 +5,8 @@
 #include "framework/screen/CViewFormBase.h"
 #include "tests/connection/support/ConnectedFixture.h"
 
+#include <QTimer>
+
 class QComboBox;
 
 namespace qvhr::test {
@@ -31,7 +33,16 @@ protected:
     QComboBox& HoldRecall();
     int EditHoldRecall();
 
+    // Runs `exchange`, and ends the console as a signal does once `due` holds. From then on every wait for the PBX
+    // runs out as soon as it begins. Gives whether the window has closed.
+    [[nodiscard]] bool EndDuring(const std::function<void()>& exchange, const std::function<bool()>& due);
+    // The PBX has withheld the answers that it was told to, and the console waits for one.
+    bool WaitsInSilence();
+
     std::unique_ptr<CMainFrame> m_frame;
+
+private:
+    QTimer m_endTicks;
 };
 
 } // namespace qvhr::test
