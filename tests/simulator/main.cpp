@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <map>
 
 using namespace qvhr::test;
 
@@ -26,6 +27,10 @@ Prints the path of its terminal and serves it until it is interrupted.
   --modem           stand behind a modem
   --first-start     wait for quick setup
   --download-mode   wait for new software
+  --fall-silent KIND[:AFTER]
+                    answer no frame of this kind after the first AFTER, as a PBX
+                    that has hung; a modem in front still answers. KIND is one
+                    of greeting, show, show-block, edit, reset, download-block
 
 SIGUSR1 cuts the line and SIGUSR2 sends an alive check.
 )";
@@ -36,7 +41,20 @@ struct Options {
     std::string log;
     std::string frames;
     std::string password;
+    std::optional<Fault> silence;
 };
+
+// "show-block:3" gives silence in place of the fourth block and every one after it.
+Fault SilenceOf(const std::string& text)
+{
+    static const std::map<std::string, Step> Kinds = {
+        {"greeting", Step::Greeting}, {"show", Step::Show},   {"show-block", Step::ShowBlock},
+        {"edit", Step::Edit},         {"reset", Step::Reset}, {"download-block", Step::DownloadBlock},
+    };
+    const std::size_t colon = text.find(':');
+    const int after = colon == std::string::npos ? 0 : std::stoi(text.substr(colon + 1));
+    return {.kind = FaultKind::Silence, .step = Kinds.at(text.substr(0, colon)), .skip = after, .times = Always};
+}
 
 // Throws std::logic_error for anything that it does not understand.
 Options ParseOptions(const std::vector<std::string>& arguments)
@@ -64,6 +82,8 @@ Options ParseOptions(const std::vector<std::string>& arguments)
             options.pbx.mode = PbxMode::FirstStart;
         else if (name == "--download-mode")
             options.pbx.mode = PbxMode::Download;
+        else if (name == "--fall-silent")
+            options.silence = SilenceOf(arguments.at(next++));
         else
             throw std::invalid_argument(name);
     }
@@ -100,6 +120,8 @@ void Run(Options options)
     ProgramFactoryValues(pbx);
     if (!options.password.empty())
         pbx.Program({"002S/" + options.password + "/"});
+    if (options.silence)
+        pbx.Inject(*options.silence);
 
     // The record is taken even without a log, so that it does not grow for ever.
     std::ofstream log(options.log, std::ios::app);

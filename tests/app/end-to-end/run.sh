@@ -162,14 +162,26 @@ jump_from_the_program_list() {
     in_window "$program_name"
 }
 
-transfer_there_and_back() {
+start_transfer_to_file() {
     press alt+f f
-    choose_file "Transfer PBX to File" "$work/site.qvd"
+    choose_file "Transfer PBX to File" "$1"
+}
+
+transfer_to_file() {
+    start_transfer_to_file "$1"
     answer_message Return
     in_window "$program_name"
-    : >"$commands"
+}
+
+start_transfer_to_pbx() {
     press alt+f t
-    choose_file "Transfer File to PBX" "$work/site.qvd"
+    choose_file "Transfer File to PBX" "$1"
+}
+
+transfer_there_and_back() {
+    transfer_to_file "$work/site.qvd"
+    : >"$commands"
+    start_transfer_to_pbx "$work/site.qvd"
     answer_message Return
     in_window "$program_name"
     grep -qx 113S/3/ "$commands" || fail "the changed timer has not come back from the file"
@@ -288,8 +300,7 @@ by_modem() {
     in_window "$program_name"
 
     echo "the last backup" >"$work/old.qvd"
-    press alt+f f
-    choose_file "Transfer PBX to File" "$work/old.qvd"
+    start_transfer_to_file "$work/old.qvd"
     wait_until "the question whether to replace the file" another_window_is_active "$window"
     press alt+y
     in_window "Transfer from the PBX"
@@ -316,7 +327,7 @@ end_by_signal() {
     : >"$frames"
     kill -s "$1" "$console"
     expect_clean_exit "$console"
-    [[ $(tail -n 1 "$frames" | cut -d ' ' -f 2-) == "05 00 11 00 E9" ]] || fail "after $1 the PBX has heard: $(<"$frames")"
+    expect_farewell "$1"
     ! port_lock || fail "after $1 the port's lock is left: $(port_lock)"
 }
 
@@ -342,8 +353,7 @@ ended_by_the_system() {
     start_console
     log_on_and_connect
     in_window "$program_name"
-    press alt+f f
-    choose_file "Transfer PBX to File" "$work/ended.qvd"
+    start_transfer_to_file "$work/ended.qvd"
     in_window "Transfer from the PBX"
     end_by_signal HUP
     [[ ! -e $work/ended.qvd ]] || fail "the ended transfer has left a file"
@@ -450,10 +460,190 @@ ended_in_a_connect() {
     wait "$simulator" || true
 }
 
+# A ROM file that the simulated PBX takes, whose image goes in twenty blocks.
+make_rom_file() {
+    {
+        printf '\0\0HR516 ROM File\377\377\0\0\140\011\0\0\064\0221.1.0'
+        head -c 61 /dev/zero
+        head -c 164 /dev/zero | tr '\0' '\356'
+        head -c 2400 /dev/urandom
+    } >"$1"
+}
+
+# connect_over_link <name> [option of the simulator...]: a console logged in, over $link, to a PBX of its own.
+connect_over_link() {
+    export QVHR_HOME=$work/silent-$link-$1
+    frames=$work/silent-$link-$1-frames
+    commands=$work/silent-$link-$1-commands
+    shift
+    if [[ $link == modem ]]; then
+        start_simulator "$programs" --modem --frames "$frames" --log "$commands" "$@"
+    else
+        start_simulator "$programs" --frames "$frames" --log "$commands" "$@"
+    fi
+    wait_until "the simulator" test -e "$QVHR_HOME/pbx"
+    start_console
+    if [[ $link == modem ]]; then
+        log_on_by_modem
+    else
+        log_on_and_connect
+        in_window "$program_name"
+    fi
+}
+
+# end_and_time <what> [bound]: a SIGTERM, after which the console ends within seconds, or within the bound given; the
+# time that it took is told.
+end_and_time() {
+    local start
+    start=$(date +%s%3N)
+    kill -s TERM "$console"
+    patience=${2:-20} expect_clean_exit "$console"
+    echo "  $1 over a $link link: ended $(($(date +%s%3N) - start)) ms after SIGTERM"
+    ! port_lock || fail "after $1 the port's lock is left: $(port_lock)"
+}
+
+# end_in_silence <what> [greeting]: the console waits for a PBX that has fallen silent, and ends at a SIGTERM without
+# asking it again. It takes its leave of a PBX that had let it in, and hangs up a modem.
+end_in_silence() {
+    : >"$frames"
+    end_and_time "$1"
+    local said expected="05 00 11 00 E9"
+    [[ ${2-} != greeting ]] || expected=
+    [[ $link != modem ]] || expected+="${expected:+|}+++|ATH0"
+    said=$(cut -d ' ' -f 2- "$frames" | paste -sd '|')
+    [[ $said == "$expected" ]] || fail "after $1 the line has heard: $said"
+    [[ $link != modem || ${2-} == greeting ]] || expect_hang_up "$1"
+    end_simulator
+}
+
+end_simulator() {
+    kill "$simulator"
+    wait "$simulator" || true
+}
+
+# expect_farewell <end>: the PBX has heard that the link ends, and a modem has been hung up.
+expect_farewell() {
+    if [[ ${link-} == modem ]]; then
+        expect_hang_up "$1"
+    elif [[ $(tail -n 1 "$frames" | cut -d ' ' -f 2-) != "05 00 11 00 E9" ]]; then
+        fail "after $1 the PBX has heard: $(<"$frames")"
+    fi
+}
+
+
+open_timers_screen() {
+    press alt+v s Return Down Down Down Down Down Return
+}
+
+# start_install <ROM file>: from the menu to the first step. The selection asks the PBX first, and takes no keys until
+# it has answered.
+start_install() {
+    press alt+u i
+    wait_until "the ROM file's dialog" press_until "Software Install" alt+s active_window_is "Select ROM File"
+    type_text "$1"
+    press Return
+    wait_until "the question" press_until "Software Install" alt+i message_is_active
+    press alt+y
+}
+
+# press_until <window> <key> <test...>: presses the key in that window until the test holds.
+press_until() {
+    local title=$1 key=$2
+    shift 2
+    "$@" || {
+        active_window_is "$title" && press "$key"
+        false
+    }
+}
+
+# expect_no_file_of <name>: nothing of a half transfer to a file of this name is left, not even hidden.
+expect_no_file_of() {
+    [[ -z $(ls -A "$work" | grep -F -- "$1") ]] || fail "the half transfer has left a file: $(ls -A "$work")"
+}
+
+# has_sent <count> <pattern>: the PBX has been sent that many frames that match, after the time of their line.
+has_sent() {
+    (($(cut -d ' ' -f 2- "$frames" | grep -c "$2") >= $1))
+}
+
+# The PBX stops answering in each exchange of a screen, a transfer and an install, and a SIGTERM ends the console.
+ended_in_a_silent_exchange() {
+    echo "Ended while the PBX keeps an exchange waiting"
+    make_rom_file "$work/software.s"
+    local step silence count frame kept backup whole
+    for link in direct modem; do
+        # The whole simulator stopped, the modem in front of it too: nothing is heard until it goes on.
+        connect_over_link stopped --speed 9600
+        start_transfer_to_file "$work/$link-half-stopped.qvd"
+        wait_until "the third block" has_sent 3 "^.. 02 14 "
+        kill -s STOP "$simulator"
+        : >"$frames"
+        end_and_time "Transfer PBX to File, the simulator stopped"
+        kill -s CONT "$simulator"
+        wait_until "the farewell" grep -q "05 00 11 00 E9" "$frames"
+        ! grep -q "06 F0 FE" "$frames" || fail "the stopped PBX has been asked again: $(<"$frames")"
+        expect_no_file_of "$link-half-stopped"
+        end_simulator
+
+        connect_over_link screen --fall-silent show
+        open_timers_screen
+        in_window "Reading from the PBX"
+        wait_until "the request" has_sent 1 "^.. 02 11 "
+        end_in_silence "a screen's read"
+
+        connect_over_link from --fall-silent show-block:3
+        start_transfer_to_file "$work/$link-half-read.qvd"
+        wait_until "the third block" has_sent 3 "^.. 02 14 "
+        end_in_silence "Transfer PBX to File"
+        expect_no_file_of "$link-half-read"
+
+        connect_over_link to --fall-silent edit:3
+        transfer_to_file "$work/$link-site.qvd"
+        start_transfer_to_pbx "$work/$link-site.qvd"
+        wait_until "the fourth block" has_sent 4 "^.. 02 01 "
+        end_in_silence "Transfer File to PBX"
+
+        # A PBX that still answers is given the whole of the file before the console ends.
+        connect_over_link answered
+        start_transfer_to_pbx "$work/$link-site.qvd"
+        answer_message Return
+        in_window "$program_name"
+        whole=$(wc -l <"$commands")
+        : >"$commands"
+        start_transfer_to_pbx "$work/$link-site.qvd"
+        wait_until "the fourth block" has_sent 4 "^.. 02 01 "
+        : >"$frames"
+        end_and_time "Transfer File to PBX that the PBX answers" "$patience"
+        [[ $(wc -l <"$commands") == "$whole" ]] || fail "the PBX has been given $(wc -l <"$commands") of $whole commands"
+        expect_farewell "the whole transfer"
+        end_simulator
+
+        # The step, where the PBX falls silent, how many of which frame the console has sent by then, and whether a
+        # backup is kept for the next start: half a backup is none. A software install is not offered over a modem.
+        [[ $link == direct ]] || continue
+        while read -r step silence count frame kept; do
+            connect_over_link "install-$step" --fall-silent "$silence"
+            start_install "$work/software.s"
+            wait_until "the silence in the $step" has_sent "$count" "${frame//_/ }"
+            end_in_silence "the install's $step" "${silence%%:*}"
+            backup=$(find "$QVHR_HOME" -mindepth 1 -name '*backup*')
+            [[ $kept == yes && $backup == */backup.qvd || $kept == no && -z $backup ]] ||
+                fail "after the $step the backup is: ${backup:-none}"
+        done <<'END'
+backup show-block:3 3 ^.._02_14_ no
+reset reset 1 ^.._04_01_ yes
+reconnect greeting:1 2 ^08_0D$ yes
+download download-block:5 6 ^.._01_03_ yes
+restore edit:3 4 ^.._02_01_ yes
+END
+    done
+}
+
 start_desktop
 ended_by_the_system
 hung_up_by_every_end
 ended_in_a_connect
+ended_in_a_silent_exchange
 first_start
 under_a_file_size_limit
 first_visit
