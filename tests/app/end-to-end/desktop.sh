@@ -34,6 +34,8 @@ start_desktop() {
 
 end_desktop() {
     kill $(jobs -p) 2>/dev/null || true
+    # A simulator that a failed journey left stopped takes its signal only when it goes on.
+    kill -s CONT $(jobs -p) 2>/dev/null || true
     wait
     rm -rf "$work"
 }
