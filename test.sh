@@ -6,4 +6,5 @@ install_packages build test
 build test
 scripts/format.sh --check
 ctest --preset test --parallel "$(nproc)" ${1:+--label-regex "^$1\$"}
-[[ ${1:-app} != app ]] || tests/app/end-to-end/run.sh build/test/bin
+# The longest journey, which mostly waits for a silent PBX, is left to the release build; QVHR_JOURNEYS=all runs it.
+[[ ${1:-app} != app ]] || QVHR_JOURNEYS=${QVHR_JOURNEYS-brief} tests/app/end-to-end/run.sh build/test/bin

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Drives the real program on a virtual desktop: tests/app/end-to-end/run.sh <folder of the programs>
+# With QVHR_JOURNEYS=brief it leaves out the longest journey, which ends the console in each exchange with a silent PBX.
 programs=$(realpath "$1")
 source "$(dirname "$0")/../../../scripts/common.sh"
 source tests/app/end-to-end/desktop.sh
@@ -643,7 +644,8 @@ start_desktop
 ended_by_the_system
 hung_up_by_every_end
 ended_in_a_connect
-ended_in_a_silent_exchange
+# Some minutes of waits that the tests of the library and the console also cover, so a brief run leaves them out.
+[[ ${QVHR_JOURNEYS-} == brief ]] || ended_in_a_silent_exchange
 first_start
 under_a_file_size_limit
 first_visit
