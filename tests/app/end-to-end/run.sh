@@ -323,11 +323,14 @@ port_lock() {
 }
 
 # end_by_signal <signal>: the console ends as by Exit, without a question, and the PBX hears that the link has ended.
+# The simulator notes a frame only when it comes to read it, which may be after the console has gone, so it is ended
+# first: it takes in what is left on the line before it goes.
 end_by_signal() {
     port_is_closed && fail "the console has lost the PBX"
     : >"$frames"
     kill -s "$1" "$console"
     expect_clean_exit "$console"
+    end_simulator
     expect_farewell "$1"
     ! port_lock || fail "after $1 the port's lock is left: $(port_lock)"
 }
@@ -346,7 +349,6 @@ ended_by_the_system() {
     in_window "About*"
     end_by_signal TERM
     [[ -s $QVHR_HOME/ScreenInfo.ini ]] || fail "the placement of the window has not been saved"
-    kill "$simulator"
 
     export QVHR_HOME=$work/ended-in-transfer
     start_simulator "$programs" --frames "$frames" --speed 9600 # slow enough to be ended in mid-transfer
@@ -358,7 +360,6 @@ ended_by_the_system() {
     in_window "Transfer from the PBX"
     end_by_signal HUP
     [[ ! -e $work/ended.qvd ]] || fail "the ended transfer has left a file"
-    kill "$simulator"
 }
 
 # Remembered for the next start in the same home, with no modem test.
@@ -410,9 +411,9 @@ hung_up_by_every_end() {
             press Return
         fi
         expect_clean_exit "$console"
+        end_simulator
         expect_hang_up "$end"
         ! port_lock || fail "after $end the port's lock is left: $(port_lock)"
-        kill "$simulator"
     done
 }
 
@@ -508,13 +509,13 @@ end_and_time() {
 end_in_silence() {
     : >"$frames"
     end_and_time "$1"
+    end_simulator
     local said expected="05 00 11 00 E9"
     [[ ${2-} != greeting ]] || expected=
     [[ $link != modem ]] || expected+="${expected:+|}+++|ATH0"
     said=$(cut -d ' ' -f 2- "$frames" | paste -sd '|')
     [[ $said == "$expected" ]] || fail "after $1 the line has heard: $said"
     [[ $link != modem || ${2-} == greeting ]] || expect_hang_up "$1"
-    end_simulator
 }
 
 end_simulator() {
@@ -615,9 +616,9 @@ ended_in_a_silent_exchange() {
         wait_until "the fourth block" has_sent 4 "^.. 02 01 "
         : >"$frames"
         end_and_time "Transfer File to PBX that the PBX answers" "$patience"
+        end_simulator
         [[ $(wc -l <"$commands") == "$whole" ]] || fail "the PBX has been given $(wc -l <"$commands") of $whole commands"
         expect_farewell "the whole transfer"
-        end_simulator
 
         # The step, where the PBX falls silent, how many of which frame the console has sent by then, and whether a
         # backup is kept for the next start: half a backup is none. A software install is not offered over a modem.
