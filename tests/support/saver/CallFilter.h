@@ -23,6 +23,16 @@ constexpr std::uint32_t FilteredArchitecture = AUDIT_ARCH_AARCH64;
 
 // Each of the calls takes the action (SECCOMP_RET_TRAP, or SECCOMP_RET_ERRNO with the error), and with `named` an open
 // of an unnamed file fails as where the file system has none.
+// The calls by which a file takes another's name.
+inline std::vector<int> RenameCalls()
+{
+#ifdef SYS_rename
+    return {SYS_renameat, SYS_renameat2, SYS_rename};
+#else
+    return {SYS_renameat, SYS_renameat2};
+#endif
+}
+
 inline bool FilterCalls(const std::vector<int>& calls, std::uint32_t action, bool named)
 {
     const auto load = [](std::uint32_t offset) { return sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offset); };

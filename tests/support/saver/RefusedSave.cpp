@@ -29,13 +29,7 @@ std::vector<int> CallsOf(const QString& step)
         return {SYS_fsync, SYS_fdatasync};
     if (step == "link")
         return {SYS_linkat};
-    if (step != "rename")
-        return {};
-#ifdef SYS_rename
-    return {SYS_renameat, SYS_renameat2, SYS_rename};
-#else
-    return {SYS_renameat, SYS_renameat2};
-#endif
+    return step == "rename" ? qvhr::test::RenameCalls() : std::vector<int>();
 }
 
 bool LimitFileSizes(rlim_t bytes)

@@ -44,11 +44,7 @@ int main(int argc, char* argv[])
     const bool named = argc > 4 && QString(argv[4]) == "named";
     std::vector<int> calls = {SYS_fsync, SYS_fdatasync};
     if (call == "rename")
-        calls = {SYS_renameat, SYS_renameat2};
-#ifdef SYS_rename
-    if (call == "rename")
-        calls.push_back(SYS_rename);
-#endif
+        calls = qvhr::test::RenameCalls();
     if (call == "end")
         calls.clear();
     if (call == "list")
